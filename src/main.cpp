@@ -1,0 +1,14 @@
+#include "play/mainwindow.h"
+
+#include <QApplication>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    // The web view's sandbox refuses to run as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    MainWindow::instance()->show();
+    return app.exec();
+}
