@@ -23,10 +23,44 @@ public:
     static inline QString ClozeFile;
 
     // ---- passage and game files ----
+    static void NewCloze();
+    static void LoadCloze(const QString &path);
+    static QString GetVersion();
+    // True when the game was written; on failure the previous file is untouched.
+    static bool SaveClozeGame(const QString &path);
+    // True when a game was read; a file that cannot be opened changes nothing.
+    static bool LoadClozeGame(const QString &path);
+    static void OpenClozeFile(bool unused = false);
+    // True when the game was saved (false: cancelled or failed).
+    static bool SaveClozeGameFile();
+    static void OpenClozeGameFile();
 
     // ---- start-up, menus, documents from the desktop ----
+    static void Event_Open();
+    static void Event_EnableMenuItems();
+    static void Event_OpenDocument(const QString &path);
+    static void FileNew_Action();
+    static void FileOpenSavedGame_Action();
+    static void FileSave_Action();
+    static void FileOpenCloze_Action();
+    static void FilePageSetup_Action();
+    static void FilePrint_Action();
+    static void EditPreferences_Action();
+    static void ClozeResetAnswers_Action();
+    static void FontItem_Action();
+    static void OptionsOpenDictionaryWindow_Action();
 
     // ---- resources, examples, help, About ----
+    static void EnglishExample1_Action();
+    static void EnglishExample2_Action();
+    static void FrenchExample1_Action();
+    static void FrenchExample2_Action();
+    static void GermanExample1_Action();
+    static void GermanExample2_Action();
+    static void SpanishExample1_Action();
+    static void SpanishExample2_Action();
+    static void HelpPlayerHelp_Action();
+    static void AppleAboutVantoli_Action();
 
 private:
     App() = default;

@@ -1,0 +1,3 @@
+#include "app/aboutwindow.h"
+
+AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Window) {}

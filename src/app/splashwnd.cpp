@@ -1,0 +1,3 @@
+#include "app/splashwnd.h"
+
+SplashWnd::SplashWnd() : QDialog(nullptr) {}

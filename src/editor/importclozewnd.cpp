@@ -1,0 +1,3 @@
+#include "editor/importclozewnd.h"
+
+ImportClozeWnd::ImportClozeWnd() : QDialog(nullptr) {}

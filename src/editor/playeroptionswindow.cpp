@@ -1,0 +1,3 @@
+#include "editor/playeroptionswindow.h"
+
+PlayerOptionsWindow::PlayerOptionsWindow() : QDialog(nullptr) {}

@@ -1,0 +1,3 @@
+#include "prefs/preferencewnd1.h"
+
+PreferenceWnd1::PreferenceWnd1() : QWidget(nullptr, Qt::Window) {}

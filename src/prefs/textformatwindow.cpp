@@ -1,0 +1,3 @@
+#include "prefs/textformatwindow.h"
+
+TextFormatWindow::TextFormatWindow() : QDialog(nullptr) {}

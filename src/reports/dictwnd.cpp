@@ -1,0 +1,3 @@
+#include "reports/dictwnd.h"
+
+DictWnd::DictWnd() : QWidget(nullptr, Qt::Window) {}

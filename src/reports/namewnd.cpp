@@ -1,0 +1,3 @@
+#include "reports/namewnd.h"
+
+NameWnd::NameWnd() : QDialog(nullptr) {}

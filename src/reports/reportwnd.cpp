@@ -1,0 +1,3 @@
+#include "reports/reportwnd.h"
+
+ReportWnd::ReportWnd() : QDialog(nullptr) {}
