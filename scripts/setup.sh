@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VANTOLI_BUILD_DIR:-$here/build}
 
 packages=(cmake g++ make git qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-webengine-dev
-  qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-image-formats-plugins
+  qt6-speech-flite-plugin qt6-speech-speechd-plugin
   xvfb xauth fonts-dejavu-core pulseaudio)
 if [ "$mode" = test ]; then
   packages+=(imagemagick sox poppler-utils xdotool desktop-file-utils clang libclang-rt-14-dev)
