@@ -412,7 +412,10 @@ void App::ApplyPageSetup(QPrinter &printer, const QString &setup)
             if (ok1 && ok2 && w > 0 && h > 0)
                 layout.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Point));
         } else if (key == QLatin1String("orientation")) {
-            layout.setOrientation(value == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait);
+            if (value == QLatin1String("0"))
+                layout.setOrientation(QPageLayout::Portrait);
+            else if (value == QLatin1String("1"))
+                layout.setOrientation(QPageLayout::Landscape);
         } else if (key == QLatin1String("margins")) {
             const QStringList v = value.split(QLatin1Char(','));
             if (v.size() == 4) {
