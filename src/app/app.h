@@ -42,8 +42,6 @@ public:
     static void OpenClozeGameFile();
 
     // ---- start-up, menus, documents from the desktop ----
-    static constexpr int NonReleaseVersion = 0;
-    static constexpr int StageCode = 3;
     static QString ShortVersion(); // "3.1.5"
     // The game file to save to without a dialog; nothing sets it, so a save always asks.
     static inline QString ClozeGameFile;
