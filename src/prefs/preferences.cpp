@@ -5,6 +5,11 @@
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 
+#if __has_include("prefs/voiceglobals.h")
+#include "prefs/voiceglobals.h"
+#define VANTOLI_HAS_VOICES 1
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +24,14 @@ QString defaultfont;
 qint64 defaultfontsize = 0;
 
 namespace {
-// Lines 1 and 4 (voice name and voice identifier) are kept as read until the
-// voice settings take them over.
+#ifdef VANTOLI_HAS_VOICES
+QString &voiceName = VoiceGlobals::voices[3];
+QString &voiceId = VoiceGlobals::defaultvoicename;
+#else
+// Without the speech layer, lines 1 and 4 are only kept as read.
 QString voiceName;
 QString voiceId;
+#endif
 
 bool writeFile(const QString &path)
 {
@@ -83,11 +92,21 @@ QString SavePreferences()
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+void initVoice()
+{
+#ifdef VANTOLI_HAS_VOICES
+    VoiceGlobals::voicepos[3] = 0;
+    // Empty when the system has no voice: nothing is spoken then.
+    VoiceGlobals::defaultvoicename = SpeechSynthesizer::availableVoice(0);
+#endif
+}
+
 void PreferenceDefaults()
 {
     defaultfontsize = 18;
     defaultfont = QStringLiteral("Helvetica");
     Globals::PageSetup.clear();
+    initVoice();
 }
 
 void UpdatePreferences()
@@ -101,6 +120,7 @@ void UpdatePreferences()
 
 void InitPreferences()
 {
+    initVoice();
     const QString path = GetPreferenceFolder();
     if (!path.isEmpty() && QFile::exists(path)) {
         QFile file(path);

@@ -19,5 +19,7 @@ QString SavePreferences();
 // Writes the file anew; says so when it cannot be written.
 void UpdatePreferences();
 void PreferenceDefaults();
+// The first installed system voice becomes the one to speak with.
+void initVoice();
 
 } // namespace Preferences

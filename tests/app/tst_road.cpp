@@ -119,6 +119,8 @@ void TestRoad::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // A home of our own: the preferences file of this run only.
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
     m_passage = m_dir.filePath(QStringLiteral("road.vtp"));
     writePassageFile(m_passage, QStringLiteral("The cat sat on the mat."), {2, 6});
 }
