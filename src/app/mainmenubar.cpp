@@ -20,8 +20,12 @@ QObject *editTarget(EditCommand command)
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         if (qobject_cast<QWebEngineView *>(w))
             return w;
-        if (w->metaObject()->indexOfMethod(signatures[int(command)]) >= 0)
+        if (w->metaObject()->indexOfMethod(signatures[int(command)]) >= 0) {
+            // A read-only control only copies.
+            if (command != EditCommand::Copy && w->property("readOnly").toBool())
+                return nullptr;
             return w;
+        }
         if (w->isWindow())
             break;
     }

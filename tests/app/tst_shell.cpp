@@ -725,6 +725,13 @@ void TestShell::clipboardItemsActOnTheFocusedControl()
     menuItem("EditPaste")->trigger();
     QCOMPARE(other->text(), QStringLiteral("alpha"));
 
+    // A read-only control can be copied from, not cut or pasted into.
+    other->setReadOnly(true);
+    App::MenuBar()->autoEnable();
+    QVERIFY(menuItem("EditCopy")->isEnabled());
+    QVERIFY(!menuItem("EditCut")->isEnabled());
+    QVERIFY(!menuItem("EditPaste")->isEnabled());
+
     // With nothing focused the clipboard items have nothing to act on.
     window.close();
     QApplication::setActiveWindow(nullptr);
