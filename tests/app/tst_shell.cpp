@@ -14,12 +14,15 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -93,6 +96,8 @@ private slots:
     void startupSizes_data();
     void startupSizes();
     void firstStart();
+    void preferencesAtStartup_data();
+    void preferencesAtStartup();
     void menuTree();
     void accessorsFindTheOneItem();
     void registrationOrder();
@@ -208,6 +213,60 @@ void TestShell::firstStart()
     QCOMPARE(lines.value(2), QStringLiteral("18"));
     QCOMPARE(lines.value(4), QStringLiteral("True"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.1.5"));
+}
+
+void TestShell::preferencesAtStartup_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<int>("passageSize"); // 0: the size the control had
+    QTest::addColumn<int>("listSize");    // 0: no font applied
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("16 points") << "\nDejaVu Sans\n16\nv\nTrue\n" << "DejaVu Sans" << 16 << 14 << true;
+    QTest::newRow("18 points") << "\nDejaVu Serif\n18\nv\nFalse\n" << "DejaVu Serif" << 18 << 18 << false;
+    QTest::newRow("36 points") << "\nDejaVu Sans\n36\nv\nTrue\n" << "DejaVu Sans" << 36 << 18 << true;
+    QTest::newRow("fraction cut") << "\nDejaVu Sans\n14.9\nv\ntrue\n" << "DejaVu Sans" << 14 << 14 << false;
+    QTest::newRow("size of letters") << "\nDejaVu Sans\nbig\nv\nTrue\n" << "DejaVu Sans" << 0 << 14 << true;
+    QTest::newRow("no font named") << "\n\n24\nv\nTrue\n" << "" << 0 << 0 << true;
+    QTest::newRow("two lines") << "voice\nDejaVu Sans" << "DejaVu Sans" << 0 << 14 << false;
+}
+
+void TestShell::preferencesAtStartup()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, font);
+    QFETCH(int, passageSize);
+    QFETCH(int, listSize);
+    QFETCH(bool, sound);
+    QFile prefs(Preferences::GetPreferenceFolder());
+    QDir().mkpath(QFileInfo(prefs).absolutePath());
+    QVERIFY(prefs.open(QIODevice::WriteOnly));
+    prefs.write(file.toUtf8());
+    prefs.close();
+
+    Provider provider;
+    MainWindow *w = mainWindow();
+    const QFont systemPassage = w->ClozePassageEditField->font();
+    const QFont systemList = w->WordListBox->font();
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Event_Open();
+
+    // The window was on screen when the file was read, and takes its font.
+    QCOMPARE(Globals::Playsound, sound);
+    QVERIFY(provider.messages.isEmpty());
+    if (font.isEmpty()) {
+        QCOMPARE(w->ClozePassageEditField->font(), systemPassage);
+        QCOMPARE(w->WordListBox->font(), systemList);
+        return;
+    }
+    QCOMPARE(w->ClozePassageEditField->font().family(), font);
+    QCOMPARE(w->ClozePassageEditField->font().pointSize(),
+             passageSize ? passageSize : systemPassage.pointSize());
+    QCOMPARE(w->WordListBox->font().family(), font);
+    QCOMPARE(w->WordListBox->font().pointSize(), listSize);
+    // The file is read, not rewritten.
+    QVERIFY(prefs.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(prefs.readAll()), file);
 }
 
 void TestShell::menuTree()
