@@ -402,9 +402,9 @@ QString App::PageSetupString(const QPrinter &printer)
 void App::ApplyPageSetup(QPrinter &printer, const QString &setup)
 {
     QPageLayout layout = printer.pageLayout();
-    for (const QString &part : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString key = part.section(QLatin1Char('='), 0, 0);
-        const QString value = part.section(QLatin1Char('='), 1);
+    for (const QString &field : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = field.section(QLatin1Char('='), 0, 0);
+        const QString value = field.section(QLatin1Char('='), 1);
         bool ok1 = false, ok2 = false;
         if (key == QLatin1String("size")) {
             const qreal w = value.section(QLatin1Char('x'), 0, 0).toDouble(&ok1);
