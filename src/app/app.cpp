@@ -95,6 +95,16 @@ void lookUpModeOn(W *w)
     }
 }
 
+// The print request the toolbar's Print button runs.
+template <typename W>
+void printRequest(W *w)
+{
+    if constexpr (requires { w->PrintRequest(); })
+        w->PrintRequest();
+    else
+        w->Toolbar11->TBPrint->trigger();
+}
+
 void attachMenuBar(MainWindow *w)
 {
     MainMenuBar *bar = App::MenuBar();
@@ -312,8 +322,7 @@ bool App::FilePageSetup_Action()
 
 bool App::FilePrint_Action()
 {
-    // The same print request as the toolbar's Print button.
-    MainWindow::instance()->Toolbar11->TBPrint->trigger();
+    printRequest(MainWindow::instance());
     return true;
 }
 
