@@ -1,4 +1,4 @@
-#include "play/mainwindow.h"
+#include "app/app.h"
 
 #include <QApplication>
 #include <unistd.h>
@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
-    MainWindow::instance()->show();
+    // Documents opened from the desktop arrive as paths on the command line.
+    App::Startup(app.arguments().mid(1));
     return app.exec();
 }

@@ -1,22 +1,445 @@
 #include "app/app.h"
 
+#include "app/filetypegroup1.h"
+#include "app/mainmenubar.h"
+#include "editor/importclozewnd.h"
+#include "editor/playeroptionswindow.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "play/mainwindow.h"
+#include "play/toolbar1.h"
+#include "prefs/preferences.h"
+#include "prefs/preferencewnd1.h"
+#include "prefs/textformatwindow.h"
+#include "reports/dictwnd.h"
+#include "reports/graphicwnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <type_traits>
+
 App *App::instance()
 {
     static App *app = new App();
     return app;
 }
 
-// Placeholder definitions until the application shell lands.
-void App::Event_Open() {}
-void App::Event_EnableMenuItems() {}
-void App::Event_OpenDocument(const QString &) {}
-void App::FileNew_Action() {}
-void App::FileOpenSavedGame_Action() {}
-void App::FileSave_Action() {}
-void App::FileOpenCloze_Action() {}
-void App::FilePageSetup_Action() {}
-void App::FilePrint_Action() {}
-void App::EditPreferences_Action() {}
-void App::ClozeResetAnswers_Action() {}
-void App::FontItem_Action() {}
-void App::OptionsOpenDictionaryWindow_Action() {}
+QString App::ShortVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion);
+}
+
+namespace {
+
+QList<QPair<QString, std::function<bool()>>> &handlers()
+{
+    static QList<QPair<QString, std::function<bool()>>> list;
+    return list;
+}
+
+// A handler that reports result, or the function's own answer where it gives one.
+template <typename F>
+std::function<bool()> reporting(F f, bool result)
+{
+    return [f, result] {
+        if constexpr (std::is_same_v<decltype(f()), bool>) {
+            (void)result;
+            return f();
+        } else {
+            f();
+            return result;
+        }
+    };
+}
+
+template <typename T>
+QTimer *asTimer(T &member)
+{
+    if constexpr (std::is_pointer_v<T>)
+        return member;
+    else
+        return &member;
+}
+
+// The main window owns its splash timer; one without it has nothing to start.
+template <typename W>
+void startShowSplashTimer(W *w)
+{
+    if constexpr (requires { asTimer(w->TimerShowSplash)->start(); }) {
+        if (QTimer *t = asTimer(w->TimerShowSplash)) {
+            t->setSingleShot(true);
+            t->start();
+        }
+    } else if (auto *t = w->template findChild<QTimer *>(QStringLiteral("TimerShowSplash"))) {
+        t->setSingleShot(true);
+        t->start();
+    }
+}
+
+// Look-up mode on, speech mode off; both modes live in the main window.
+template <typename W>
+void lookUpModeOn(W *w)
+{
+    if constexpr (requires { w->ShowDefinition = 1; w->myspeak = 0; }) {
+        w->ShowDefinition = 1;
+        w->myspeak = 0;
+    }
+}
+
+// The print request the toolbar's Print button runs.
+template <typename W>
+void printRequest(W *w)
+{
+    if constexpr (requires { w->PrintRequest(); })
+        w->PrintRequest();
+    else
+        w->Toolbar11->TBPrint->trigger();
+}
+
+void attachMenuBar(MainWindow *w)
+{
+    MainMenuBar *bar = App::MenuBar();
+    if (w->menuWidget() != bar)
+        w->setMenuBar(bar);
+}
+
+// A sheet shown modally within the main window.
+void showModalWithin(QDialog *dialog)
+{
+    QPointer<QDialog> guard(dialog);
+    MainWindow *w = MainWindow::instance();
+    if (dialog->parentWidget() != w)
+        dialog->setParent(w, dialog->windowFlags());
+    dialog->setWindowModality(Qt::WindowModal);
+    Dialogs::provider().exec(dialog);
+    if (guard)
+        guard->close();
+}
+
+QRect firstScreenUsableArea()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QScreen *screen = screens.isEmpty() ? QGuiApplication::primaryScreen() : screens.first();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
+}
+
+} // namespace
+
+// ---- start-up ----
+
+void App::Startup(const QStringList &documents)
+{
+    EarlyStartup();
+    LateStartup();
+    Event_Open();
+    for (const QString &doc : documents)
+        Event_OpenDocument(QFileInfo(doc).absoluteFilePath());
+    Event_EnableMenuItems();
+}
+
+void App::EarlyStartup()
+{
+    // High-resolution displays and the dark appearance need nothing here with Qt 6:
+    // scaling is always on, and colours are read from the palette when windows open.
+    FileTypeGroup1::Initialize();
+    instance();
+    QCoreApplication::setApplicationName(QStringLiteral("Vantoli Player"));
+    QCoreApplication::setApplicationVersion(ShortVersion());
+    QGuiApplication::setDesktopFileName(QStringLiteral("vantoli-player"));
+    MenuBar();
+    ApplicationAddMenuHandlers();
+}
+
+void App::LateStartup()
+{
+    attachMenuBar(MainWindow::instance());
+}
+
+MainMenuBar *App::MenuBar() { return MainMenuBar::instance(); }
+
+void App::Event_Open()
+{
+    MainWindow *w = MainWindow::instance();
+    attachMenuBar(w);
+
+    const QRect area = UsableArea ? UsableArea() : firstScreenUsableArea();
+    if (area.width() <= 1920) {
+        w->resize(area.width() - area.left(), area.height() - area.top());
+    } else {
+        w->resize(int(area.width() * 0.85), int(area.width() * 0.65));
+        if (w->height() > area.height() * 0.9)
+            w->resize(w->width(), int(area.height() * 0.85));
+    }
+    w->move(area.left(), area.top());
+
+    Globals::Playsound = true;
+    w->show();
+    Preferences::InitPreferences();
+    startShowSplashTimer(w);
+    Globals::ClozeData = std::make_shared<ClozeDataClass>();
+}
+
+// ---- menu handlers ----
+
+void App::ApplicationAddMenuHandlers()
+{
+    handlers().clear();
+    AddMenuHandler(QStringLiteral("FileSaveCloze"), &App::FileSaveCloze_Action);
+    AddMenuHandler(QStringLiteral("FileSaveClozeAs"), &App::FileSaveClozeAs_Action);
+    AddMenuHandler(QStringLiteral("FileOpenCloze"), &App::FileOpenCloze_Action);
+    AddMenuHandler(QStringLiteral("ClozeResetAnswers"), &App::ClozeResetAnswers_Action);
+    AddMenuHandler(QStringLiteral("AppleAboutVantoli"), reporting(&App::AppleAboutVantoli_Action, true));
+    AddMenuHandler(QStringLiteral("FileImportOldClozeFiles"), &App::FileImportOldClozeFiles_Action);
+    AddMenuHandler(QStringLiteral("FileSave"), &App::FileSave_Action);
+    AddMenuHandler(QStringLiteral("FileOpenSavedGame"), &App::FileOpenSavedGame_Action);
+    AddMenuHandler(QStringLiteral("EditPreferences"), &App::EditPreferences_Action);
+    AddMenuHandler(QStringLiteral("HelpPlayerHelp"), reporting(&App::HelpPlayerHelp_Action, false));
+    AddMenuHandler(QStringLiteral("FilePrint"), &App::FilePrint_Action);
+    AddMenuHandler(QStringLiteral("FilePageSetup"), &App::FilePageSetup_Action);
+    AddMenuHandler(QStringLiteral("FileNew"), &App::FileNew_Action);
+    AddMenuHandler(QStringLiteral("FrenchExample1"), reporting(&App::FrenchExample1_Action, true));
+    AddMenuHandler(QStringLiteral("FrenchExample2"), reporting(&App::FrenchExample2_Action, true));
+    AddMenuHandler(QStringLiteral("GermanExample1"), reporting(&App::GermanExample1_Action, true));
+    AddMenuHandler(QStringLiteral("GermanExample2"), reporting(&App::GermanExample2_Action, true));
+    AddMenuHandler(QStringLiteral("SpanishExample1"), reporting(&App::SpanishExample1_Action, true));
+    AddMenuHandler(QStringLiteral("SpanishExample2"), reporting(&App::SpanishExample2_Action, true));
+    AddMenuHandler(QStringLiteral("FontItem"), &App::FontItem_Action);
+    AddMenuHandler(QStringLiteral("EnglishExample1"), reporting(&App::EnglishExample1_Action, true));
+    AddMenuHandler(QStringLiteral("EnglishExample2"), reporting(&App::EnglishExample2_Action, true));
+    AddMenuHandler(QStringLiteral("OptionsOpenDictionaryWindow"), &App::OptionsOpenDictionaryWindow_Action);
+}
+
+void App::AddMenuHandler(const QString &name, std::function<bool()> handler)
+{
+    for (auto &entry : handlers()) {
+        if (entry.first == name) {
+            entry.second = std::move(handler);
+            return;
+        }
+    }
+    handlers().append({name, std::move(handler)});
+}
+
+QStringList App::MenuHandlerNames()
+{
+    QStringList names;
+    for (const auto &entry : handlers())
+        names << entry.first;
+    return names;
+}
+
+bool App::HandleMenuCommand(const QString &name)
+{
+    for (const auto &entry : handlers()) {
+        if (entry.first == name)
+            return entry.second ? entry.second() : false;
+    }
+    return false;
+}
+
+void App::RefreshMenuBar() { Event_EnableMenuItems(); }
+
+void App::QuitApplication()
+{
+    // Closing the main window asks whether to save; a kept window stops the quit.
+    if (MainWindow::exists() && !MainWindow::instance()->close())
+        return;
+    QCoreApplication::quit();
+}
+
+void App::Event_EnableMenuItems()
+{
+    auto set = [](QAction *a, bool on) {
+        if (a)
+            a->setEnabled(on);
+    };
+    // Never brings a closed main window back.
+    Toolbar1 *toolbar = MainWindow::exists() ? MainWindow::instance()->Toolbar11 : nullptr;
+
+    set(MainMenuBar::AppleAboutVantoli(), true);
+    set(MainMenuBar::HelpPlayerHelp(), true);
+    set(MainMenuBar::FileOpenCloze(), true);
+
+    const bool loaded = Globals::ClozeLoaded;
+    if (toolbar)
+        set(toolbar->TBReset, loaded);
+    set(MainMenuBar::ClozeResetAnswers(), loaded);
+    set(MainMenuBar::FileSave(), loaded);
+    if (toolbar)
+        set(toolbar->TBSave, loaded);
+
+    set(MainMenuBar::FileOpenSavedGame(), true);
+    if (toolbar)
+        set(toolbar->TBGame, true);
+}
+
+bool App::FileNew_Action()
+{
+    if (GraphicWnd::isOpenAndVisible()) {
+        MainWindow::instance()->Toolbar11->TBGraphic->setText(kGraphicOn());
+        GraphicWnd::closeIfOpen();
+    }
+    showModalWithin(PlayerOptionsWindow::instance());
+    return true;
+}
+
+bool App::FileOpenSavedGame_Action()
+{
+    OpenClozeGameFile();
+    return false;
+}
+
+bool App::FileSave_Action()
+{
+    SaveClozeGameFile();
+    return true;
+}
+
+bool App::FileOpenCloze_Action()
+{
+    showModalWithin(ImportClozeWnd::instance());
+    return true;
+}
+
+bool App::FilePageSetup_Action()
+{
+    QPrinter printer;
+    if (!Globals::PageSetup.isEmpty())
+        ApplyPageSetup(printer, Globals::PageSetup);
+    if (Dialogs::provider().pageSetup(&printer, nullptr))
+        Globals::PageSetup = PageSetupString(printer);
+    return false;
+}
+
+bool App::FilePrint_Action()
+{
+    printRequest(MainWindow::instance());
+    return true;
+}
+
+bool App::EditPreferences_Action()
+{
+    PreferenceWnd1::instance()->show();
+    return false;
+}
+
+bool App::ClozeResetAnswers_Action()
+{
+    MainWindow::instance()->ResetWords();
+    return false;
+}
+
+bool App::FontItem_Action()
+{
+    showModalWithin(TextFormatWindow::instance());
+    return true;
+}
+
+bool App::OptionsOpenDictionaryWindow_Action()
+{
+    lookUpModeOn(MainWindow::instance());
+    DictWnd::instance()->show();
+    MainWindow::instance()->show();
+    return true;
+}
+
+// No passage is ever written by this program: there is nothing for these to do.
+bool App::FileSaveCloze_Action() { return false; }
+bool App::FileSaveClozeAs_Action() { return false; }
+bool App::FileImportOldClozeFiles_Action() { return false; }
+
+// ---- documents from the desktop ----
+
+App::DocumentKind App::KindOfDocument(const QString &fileName)
+{
+    if (fileName.contains(QLatin1String(".vtg"), Qt::CaseInsensitive))
+        return DocumentKind::Game;
+    if (fileName.contains(QLatin1String(".vtp"), Qt::CaseInsensitive))
+        return DocumentKind::Passage;
+    return DocumentKind::None;
+}
+
+void App::Event_OpenDocument(const QString &path)
+{
+    if (!path.isEmpty()) {
+        const QString name = QFileInfo(path).fileName();
+        switch (KindOfDocument(name)) {
+        case DocumentKind::Game:
+            LoadClozeGame(path);
+            break;
+        case DocumentKind::Passage: {
+            NewCloze();
+            LoadCloze(path);
+            ClozeFile = path;
+            MainWindow *w = MainWindow::instance();
+            w->FileNameEditField->setText(name);
+            w->UpdateDisplay(true, false);
+            break;
+        }
+        case DocumentKind::None:
+            break;
+        }
+    }
+    RefreshMenuBar();
+}
+
+// ---- printer setup as text ----
+// "size=<width>x<height>;orientation=<0|1>;margins=<left>,<top>,<right>,<bottom>",
+// all lengths in points.
+
+QString App::PageSetupString(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF size = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF m = layout.margins(QPageLayout::Point);
+    auto num = [](qreal v) { return QString::number(v, 'g', 10); };
+    return QStringLiteral("size=%1x%2;orientation=%3;margins=%4,%5,%6,%7")
+        .arg(num(size.width()), num(size.height()))
+        .arg(layout.orientation() == QPageLayout::Landscape ? 1 : 0)
+        .arg(num(m.left()), num(m.top()), num(m.right()), num(m.bottom()));
+}
+
+void App::ApplyPageSetup(QPrinter &printer, const QString &setup)
+{
+    QPageLayout layout = printer.pageLayout();
+    for (const QString &field : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = field.section(QLatin1Char('='), 0, 0);
+        const QString value = field.section(QLatin1Char('='), 1);
+        bool ok1 = false, ok2 = false;
+        if (key == QLatin1String("size")) {
+            const qreal w = value.section(QLatin1Char('x'), 0, 0).toDouble(&ok1);
+            const qreal h = value.section(QLatin1Char('x'), 1).toDouble(&ok2);
+            if (ok1 && ok2 && w > 0 && h > 0)
+                layout.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Point));
+        } else if (key == QLatin1String("orientation")) {
+            if (value == QLatin1String("0"))
+                layout.setOrientation(QPageLayout::Portrait);
+            else if (value == QLatin1String("1"))
+                layout.setOrientation(QPageLayout::Landscape);
+        } else if (key == QLatin1String("margins")) {
+            const QStringList v = value.split(QLatin1Char(','));
+            if (v.size() == 4) {
+                QMarginsF m;
+                bool ok[4];
+                m.setLeft(v[0].toDouble(&ok[0]));
+                m.setTop(v[1].toDouble(&ok[1]));
+                m.setRight(v[2].toDouble(&ok[2]));
+                m.setBottom(v[3].toDouble(&ok[3]));
+                if (ok[0] && ok[1] && ok[2] && ok[3]) {
+                    layout.setUnits(QPageLayout::Point);
+                    layout.setMargins(m);
+                }
+            }
+        }
+    }
+    printer.setPageLayout(layout);
+}

@@ -4,7 +4,13 @@
 #include "model/texts.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+class MainMenuBar;
+class QPrinter;
 
 class App : public QObject, public AppTexts {
     Q_OBJECT
@@ -36,19 +42,55 @@ public:
     static void OpenClozeGameFile();
 
     // ---- start-up, menus, documents from the desktop ----
+    static QString ShortVersion(); // "3.1.5"
+    // The game file to save to without a dialog; nothing sets it, so a save always asks.
+    static inline QString ClozeGameFile;
+
+    // The whole start-up: file types, application object, menu bar and handlers,
+    // the main window, Event_Open, then each document given on the command line.
+    static void Startup(const QStringList &documents);
+    static void EarlyStartup();
+    static void LateStartup();
+    // The first screen's usable area; a test may replace it.
+    static inline std::function<QRect()> UsableArea;
+
+    static MainMenuBar *MenuBar();
+    // Menu commands are dispatched by item name to the handler registered under it.
+    static void ApplicationAddMenuHandlers();
+    static void AddMenuHandler(const QString &name, std::function<bool()> handler);
+    static QStringList MenuHandlerNames(); // in registration order
+    // Runs the handler registered under name; false when there is none.
+    static bool HandleMenuCommand(const QString &name);
+    // Asks for the menus to be brought up to date (runs Event_EnableMenuItems).
+    static void RefreshMenuBar();
+    // The quit item: through the main window's close, so its save question runs.
+    static void QuitApplication();
+
+    // The printer setup kept in Globals::PageSetup, as text and back.
+    static QString PageSetupString(const QPrinter &printer);
+    static void ApplyPageSetup(QPrinter &printer, const QString &setup);
+
     static void Event_Open();
     static void Event_EnableMenuItems();
     static void Event_OpenDocument(const QString &path);
-    static void FileNew_Action();
-    static void FileOpenSavedGame_Action();
-    static void FileSave_Action();
-    static void FileOpenCloze_Action();
-    static void FilePageSetup_Action();
-    static void FilePrint_Action();
-    static void EditPreferences_Action();
-    static void ClozeResetAnswers_Action();
-    static void FontItem_Action();
-    static void OptionsOpenDictionaryWindow_Action();
+    enum class DocumentKind { None, Game, Passage };
+    // Told apart by the file's name alone: ".vtg" anywhere (tested first), then ".vtp".
+    static DocumentKind KindOfDocument(const QString &fileName);
+
+    static bool FileNew_Action();
+    static bool FileOpenSavedGame_Action();
+    static bool FileSave_Action();
+    static bool FileOpenCloze_Action();
+    static bool FilePageSetup_Action();
+    static bool FilePrint_Action();
+    static bool EditPreferences_Action();
+    static bool ClozeResetAnswers_Action();
+    static bool FontItem_Action();
+    static bool OptionsOpenDictionaryWindow_Action();
+    // Registered under names no item carries; nothing reaches them.
+    static bool FileSaveCloze_Action();
+    static bool FileSaveClozeAs_Action();
+    static bool FileImportOldClozeFiles_Action();
 
     // ---- resources, examples, help, About ----
     static void EnglishExample1_Action();

@@ -53,6 +53,8 @@ Group &group()
                        ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt",
                        "TEXT", true, "public.data, public.content", QStringLiteral("public.text"));
         g->list = {&g->game, &g->passage, &g->jpeg, &g->png, &g->text};
+        for (const FileType *t : g->list)
+            (void)QString(*t);
         return g;
     }();
     return *g;
@@ -66,5 +68,16 @@ const FileType &Jpeg() { return group().jpeg; }
 const FileType &Png() { return group().png; }
 const FileType &Text() { return group().text; }
 QList<const FileType *> all() { return group().list; }
+
+QString filter(const FileType &a, const FileType &b)
+{
+    QStringList patterns;
+    for (const FileType *t : {&a, &b}) {
+        for (const QString &ext : t->Extensions)
+            patterns << QLatin1Char('*') + ext;
+    }
+    return QString(a) + QLatin1Char(';') + QString(b) + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+        + QLatin1Char(')');
+}
 
 } // namespace FileTypeGroup1

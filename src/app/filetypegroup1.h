@@ -19,8 +19,15 @@ struct FileType {
     QString filter() const;
     // Whether the file name ends in one of the extensions (letter case ignored).
     bool matches(const QString &fileName) const;
-    // The name, as a type converts to text.
-    operator QString() const { return Name; }
+    // The name, as a type converts to text; converting registers the type first.
+    operator QString() const
+    {
+        Registered = true;
+        return Name;
+    }
+    // Registered with the desktop: on Linux the installed shared-mime-info and
+    // desktop entry declare the program's own types, so this only records it.
+    mutable bool Registered = false;
 };
 
 namespace FileTypeGroup1 {
@@ -34,4 +41,6 @@ const FileType &Png();
 const FileType &Text();
 // All five, in creation order.
 QList<const FileType *> all();
+// One Qt name filter for two types: "image/jpeg;image/png (*.jfif ... *.png)".
+QString filter(const FileType &a, const FileType &b);
 } // namespace FileTypeGroup1

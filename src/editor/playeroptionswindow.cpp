@@ -1,3 +1,6 @@
 #include "editor/playeroptionswindow.h"
 
-PlayerOptionsWindow::PlayerOptionsWindow() : QDialog(nullptr) {}
+PlayerOptionsWindow::PlayerOptionsWindow() : QDialog(nullptr)
+{
+    setWindowTitle(QStringLiteral("Player Options"));
+}
