@@ -83,7 +83,10 @@ void shuffleRows(std::vector<Row> &rows)
 // Alphabetical as a reader expects it (letter case and accents by the user's language).
 void sortRowsByWord(std::vector<Row> &rows)
 {
-    QCollator collator;
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(rows.size());
     for (const Row &r : rows)

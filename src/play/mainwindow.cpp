@@ -366,7 +366,11 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::Event_DropObject(const QStringList &files)
 {
-    if (!files.isEmpty())
+    if (files.isEmpty())
+        return;
+    if (DocumentOpener)
+        DocumentOpener(files.first());
+    else
         App::Event_OpenDocument(files.first());
 }
 

@@ -107,6 +107,7 @@ public:
     // Tests replace what plays a sound, and what quits the program.
     static inline std::function<void(const QString &)> SoundPlayer;
     static inline std::function<void()> QuitProgram;
+    static inline std::function<void(const QString &)> DocumentOpener;
 
 protected:
     void changeEvent(QEvent *event) override;
