@@ -35,72 +35,135 @@ QString cellText(const QTableWidget *t, int row, int column)
     return item ? item->text() : QString();
 }
 
-std::vector<Row> readRows(const QTableWidget *t)
-{
-    std::vector<Row> rows(size_t(t->rowCount()));
-    for (int r = 0; r < t->rowCount(); ++r)
-        rows[size_t(r)] = {cellText(t, r, 0), cellText(t, r, 1), cellText(t, r, 2)};
-    return rows;
-}
-
-// Writes the rows into the table with one change notice for the whole range,
-// not one per cell: a reshuffle after every try must stay within a frame.
+// Fills the table with new rows (a fresh list).
 void writeRows(QTableWidget *t, const std::vector<Row> &rows)
 {
     const int n = int(rows.size());
-    if (t->rowCount() != n)
-        t->setRowCount(n);
+    t->setRowCount(0);
+    t->setRowCount(n);
     if (n == 0)
         return;
     QAbstractItemModel *model = t->model();
     const bool wasBlocked = model->blockSignals(true);
     for (int r = 0; r < n; ++r) {
         const Row &row = rows[size_t(r)];
-        const QString *cells[3] = {&row.word, &row.num, &row.key};
-        for (int c = 0; c < 3; ++c) {
-            if (QTableWidgetItem *item = t->item(r, c))
-                item->setText(*cells[c]);
-            else
-                t->setItem(r, c, new QTableWidgetItem(*cells[c]));
-        }
+        t->setItem(r, 0, new QTableWidgetItem(row.word));
+        t->setItem(r, 1, new QTableWidgetItem(row.num));
+        t->setItem(r, 2, new QTableWidgetItem(row.key));
     }
     model->blockSignals(wasBlocked);
     emit model->dataChanged(model->index(0, 0), model->index(n - 1, 2));
 }
 
-// New distinct shuffle values 0..L (one left over), rows sorted by them as text.
-void shuffleRows(std::vector<Row> &rows)
+// Puts the existing rows in a new order: new row k is old row order[k], with
+// cell 2 set to keys[old row] when keys are given. The items move rather than
+// change text: a changed item is looked up by a walk over the table once a row
+// above it was removed, and a reshuffle after every try must stay in a frame.
+void moveRows(QTableWidget *t, const std::vector<int> &order, const QStringList &keys = {})
 {
-    const size_t n = rows.size();
-    std::vector<int> values(n + 1);
+    const int n = t->rowCount();
+    if (n == 0 || int(order.size()) != n)
+        return;
+    QAbstractItemModel *model = t->model();
+    const bool wasBlocked = model->blockSignals(true);
+    std::vector<QTableWidgetItem *> items(size_t(n) * 3);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem *item = t->takeItem(r, c);
+            items[size_t(r) * 3 + size_t(c)] = item ? item : new QTableWidgetItem;
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        const size_t old = size_t(order[size_t(k)]);
+        if (!keys.isEmpty())
+            items[old * 3 + 2]->setText(keys.at(qsizetype(old)));
+        for (int c = 0; c < 3; ++c)
+            t->setItem(k, c, items[old * 3 + size_t(c)]);
+    }
+    model->blockSignals(wasBlocked);
+    emit model->dataChanged(model->index(0, 0), model->index(n - 1, 2));
+}
+
+// A number whose order equals the order of v's decimal text: each digit + 1
+// in base 11, left-aligned, so "10" sorts before "9" and "1" before "10".
+quint64 textOrderKey(int v)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char(v % 10);
+        v /= 10;
+    } while (v > 0);
+    quint64 key = 0;
+    for (int i = 0; i < 10; ++i)
+        key = key * 11 + (i < n ? quint64(digits[n - 1 - i]) + 1 : 0);
+    return key;
+}
+
+// New distinct shuffle values 0..L (one left over) for the rows; returns the
+// order of the rows sorted by them as text.
+std::vector<int> shuffleOrder(QStringList &keys, int n)
+{
+    std::vector<int> values(size_t(n) + 1);
     std::iota(values.begin(), values.end(), 0);
     std::shuffle(values.begin(), values.end(), *QRandomGenerator::global());
-    for (size_t j = 0; j < n; ++j)
-        rows[j].key = QString::number(values[j]);
-    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.key < b.key; });
+    keys.clear();
+    keys.reserve(n);
+    std::vector<std::pair<quint64, int>> byText(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        keys << QString::number(values[size_t(j)]);
+        byText[size_t(j)] = {textOrderKey(values[size_t(j)]), j};
+    }
+    std::sort(byText.begin(), byText.end());
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        order[size_t(k)] = byText[size_t(k)].second;
+    return order;
+}
+
+void shuffleRows(std::vector<Row> &rows)
+{
+    QStringList keys;
+    const std::vector<int> order = shuffleOrder(keys, int(rows.size()));
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (int i : order) {
+        sorted.push_back(std::move(rows[size_t(i)]));
+        sorted.back().key = keys.at(i);
+    }
+    rows.swap(sorted);
 }
 
 // Alphabetical as a reader expects it (letter case and accents by the user's language).
-void sortRowsByWord(std::vector<Row> &rows)
+std::vector<int> wordOrder(const QStringList &words)
 {
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     QCollator collator(locale);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (const Row &r : rows)
-        keys.push_back(collator.sortKey(r.word));
-    std::vector<size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : rows[a].word < rows[b].word;
+    keys.reserve(size_t(words.size()));
+    for (const QString &w : words)
+        keys.push_back(collator.sortKey(w));
+    std::vector<int> order(size_t(words.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = keys[size_t(a)].compare(keys[size_t(b)]);
+        return c != 0 ? c < 0 : words.at(a) < words.at(b);
     });
+    return order;
+}
+
+void sortRowsByWord(std::vector<Row> &rows)
+{
+    QStringList words;
+    words.reserve(qsizetype(rows.size()));
+    for (const Row &r : rows)
+        words << r.word;
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(rows[i]));
+    for (int i : wordOrder(words))
+        sorted.push_back(std::move(rows[size_t(i)]));
     rows.swap(sorted);
 }
 
@@ -219,18 +282,19 @@ void MainWindow::LoadTaggedWords()
 
 void MainWindow::RandomizeTaggedWords()
 {
-    std::vector<Row> rows = readRows(WordListBox);
-    shuffleRows(rows);
+    QStringList keys;
+    const std::vector<int> order = shuffleOrder(keys, WordListBox->rowCount());
     WordListBox->clearSelection();
-    writeRows(WordListBox, rows);
+    moveRows(WordListBox, order, keys);
 }
 
 void MainWindow::AlphabetizeTaggedWords()
 {
-    std::vector<Row> rows = readRows(WordListBox);
-    sortRowsByWord(rows);
+    QStringList words;
+    for (int r = 0; r < WordListBox->rowCount(); ++r)
+        words << cellText(WordListBox, r, 0);
     WordListBox->clearSelection();
-    writeRows(WordListBox, rows);
+    moveRows(WordListBox, wordOrder(words));
 }
 
 void MainWindow::DisplayStatus()
@@ -409,7 +473,6 @@ bool MainWindow::WordListBox_CellClick(int row, int)
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.insertText(pick->Text);
         ClozePassageEditField->setTextCursor(cursor);
-        ClozePassageEditField->viewport()->update();
         --Globals::WordsToGoCount;
         WordListBox->removeRow(row);
         WordListBox->clearSelection();
@@ -446,8 +509,9 @@ bool MainWindow::WordListBox_CellClick(int row, int)
             PlaySound(QStringLiteral("wrongnd.wav"));
     }
     AnswerLabel->setPalette(palette);
+    // The edit above already redraws what changed; a full redraw of a long
+    // passage would cost a frame.
     ClozePassageEditField->setFocus();
-    ClozePassageEditField->viewport()->update();
     return false;
 }
 
