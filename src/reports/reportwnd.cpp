@@ -46,5 +46,7 @@ void ReportWnd::Event_Open()
     IncorrectEF->setText(QString::number(i));
     // Cut toward zero, shown with one decimal; no blanks gives 0 rather than a division by zero.
     const qint64 percent = s == 0 ? 0 : qint64(double(s - i) / double(s) * 100.0);
-    PercentageEF->setText(QString::number(percent) + QStringLiteral(".0 %"));
+    // "##.0": a zero shows no digit before the point.
+    PercentageEF->setText((percent == 0 ? QString() : QString::number(percent)) +
+                          QStringLiteral(".0 %"));
 }

@@ -433,7 +433,16 @@ void TestGame::lastBlankEndsGame()
     // Blank 1 right at once; blank 2 (dog) after fox and hen.
     MainWindow *w = windowWithPassage(QStringLiteral("A cat, a dog, a fox, a hen."), {2, 4});
     starttimer = true;
-    dialogs->execAnswers << [](QDialog *) { return int(QDialog::Accepted); };
+    QString score, wrong, percent;
+    dialogs->execAnswers << [&](QDialog *d) {
+        auto *sheet = qobject_cast<ReportWnd *>(d);
+        if (sheet) {
+            score = sheet->CorrectEF->text();
+            wrong = sheet->IncorrectEF->text();
+            percent = sheet->PercentageEF->text();
+        }
+        return int(QDialog::Accepted);
+    };
     QVERIFY(pressOn(w, int(shown(w).indexOf(QStringLiteral("{1}")) + 1)));
     clickWord(w, QStringLiteral("cat"));
     QVERIFY(pressOn(w, int(shown(w).indexOf(QStringLiteral("{2}")) + 1)));
@@ -452,6 +461,9 @@ void TestGame::lastBlankEndsGame()
     QCOMPARE(ReportString, QStringLiteral("dog - fox, hen") + LineEnd);
     QCOMPARE(dialogs->execTitles, QStringList{App::kReport()});
     QVERIFY(!starttimer); // the result sheet stops the clock
+    QCOMPARE(score, QStringLiteral("0/2"));
+    QCOMPARE(wrong, QStringLiteral("2"));
+    QCOMPARE(percent, QStringLiteral(".0 %"));
     QVERIFY(w->WordsLeftLabel->text().isEmpty());
     // The placement's own feedback follows the sheet.
     QCOMPARE(played, (QStringList{"Clapping.wav", "CorrectSnd.mp3"}));
