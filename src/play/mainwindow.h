@@ -118,12 +118,11 @@ protected:
 
 private:
     QWidget *Content = nullptr;
-    QSize m_lastContentSize;
     bool m_mouseUpWanted = false;
-    void createControls();
-    void applyAnchors(const QSize &newSize);
     Qt::KeyboardModifiers m_pressModifiers;
+    void createControls();
     void setTextColour(QWidget *w, const QColor &c);
 
+public:
     // ---- toolbar, speech, look-up, printing ----
 };
