@@ -80,6 +80,7 @@ private slots:
     void layout_data();
     void layout();
     void sizeLimits();
+    void shortenedListFollowsResize();
     void coloursAtOpen_data();
     void coloursAtOpen();
     void activationFollowsAppearance();
@@ -194,6 +195,24 @@ void TestWindow::sizeLimits()
     QTRY_VERIFY(w->centralWidget()->width() >= 1300 && w->centralWidget()->height() >= 600);
     w->resize(4000, 4000);
     QTRY_VERIFY(w->centralWidget()->width() <= 2048 && w->centralWidget()->height() <= 2048);
+}
+
+void TestWindow::shortenedListFollowsResize()
+{
+    // Look-up mode shows the panel and ends the list where the panel begins;
+    // resizing keeps both, and the full height comes back from WordListBoxBottom.
+    MainWindow *w = freshWindow();
+    resizeContentTo(w, QSize(1600, 1052));
+    w->HTMLViewerMain->show();
+    w->WordListBox->resize(w->WordListBox->width(), w->HTMLViewerMain->y() - w->WordListBox->y());
+    QCOMPARE(w->WordListBox->height(), 656);
+    resizeContentTo(w, QSize(1700, 1152));
+    QCOMPARE(w->WordListBox->y() + w->WordListBox->height(), w->HTMLViewerMain->y());
+    QCOMPARE(w->HTMLViewerMain->y(), 766);
+    QCOMPARE(w->WordListBoxBottom, 1121);
+    w->HTMLViewerMain->hide();
+    w->WordListBox->resize(w->WordListBox->width(), w->WordListBoxBottom);
+    QCOMPARE(placeOf(w, w->WordListBox), QRect(1450, 10, 230, 1121));
 }
 
 void TestWindow::coloursAtOpen_data()
