@@ -144,6 +144,8 @@ void MainWindow::createControls()
     ClozePassageEditField->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                    Qt::TextSelectableByKeyboard);
     ClozePassageEditField->setToolTip(App::kMsgClickGoogle());
+    // Files dropped on the passage go to the window.
+    ClozePassageEditField->setAcceptDrops(false);
     ClozePassageEditField->viewport()->installEventFilter(this);
     ClozePassageEditField->installEventFilter(this);
     anchors->add(ClozePassageEditField,

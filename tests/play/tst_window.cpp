@@ -453,12 +453,13 @@ void TestWindow::drop()
         mime.setText(QStringLiteral("just text"));
     else
         mime.setUrls(urls);
+    // Dropped where a user drops it: on the passage.
     const QPoint pos = w->rect().center();
     QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &enter);
+    QApplication::sendEvent(w->ClozePassageEditField->viewport(), &enter);
     QCOMPARE(enter.isAccepted(), accepted);
     QDropEvent dropEvent(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &dropEvent);
+    QApplication::sendEvent(w->ClozePassageEditField->viewport(), &dropEvent);
     QCOMPARE(Play::opened, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
