@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTableWidget>
-#include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
 #include <numeric>
