@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <map>
 
 namespace {
@@ -190,6 +191,9 @@ void MainWindow::createControls()
     HTMLViewerMain = new QWidget(Content);
     HTMLViewerMain->setObjectName(QStringLiteral("HTMLViewerMain"));
     HTMLViewerMain->setGeometry(1350, 666, 230, 365);
+    // The web view goes in here and fills it; the place keeps the anchors.
+    auto *panelLayout = new QVBoxLayout(HTMLViewerMain);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
     HTMLViewerMain->hide();
     anchors->add(HTMLViewerMain, Anchors::Right | Anchors::Bottom);
 
