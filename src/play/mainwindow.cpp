@@ -1,6 +1,7 @@
 #include "play/mainwindow.h"
 
 #include "app/app.h"
+#include "prefs/voiceglobals.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,13 +32,22 @@ MainWindow::MainWindow()
     WordListBox->setColumnHidden(1, true);
     WordListBox->setColumnHidden(2, true);
     WordListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    row->addWidget(WordListBox, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(WordListBox, 2);
+    HTMLViewerMain = new QWidget(central);
+    HTMLViewerMain->hide();
+    side->addWidget(HTMLViewerMain, 1);
+    row->addLayout(side, 1);
     layout->addLayout(row);
 
     FileNameEditField = new QLineEdit(QStringLiteral("Untitled"), central);
     FileNameEditField->setReadOnly(true);
     layout->addWidget(FileNameEditField);
     setCentralWidget(central);
+
+    CreateLookupPanel();
+    ConnectToolbarAndList();
+    VoiceGlobals::CreateSpeech(this);
 }
 
 void MainWindow::UpdateDisplay(bool, bool) {}
