@@ -58,7 +58,7 @@ void TestToolbar::initTestCase()
 void TestToolbar::init()
 {
     Globals::ResetAllForTesting();
-    w = new MainWindow();
+    w = MainWindow::instance();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->resize(1600, 1000);
     w->show();
