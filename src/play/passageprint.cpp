@@ -53,14 +53,20 @@ void StyledTextPrinter::drawBlock(QPainter &painter, int x, int y, int height)
     if (atEnd())
         return;
     const qreal next = qMin(m_total, breakAfter(height));
+    // Only the lines of this band are drawn at all (a clip would still leave the
+    // others' text in a PDF).
+    const QRectF band(0, m_top + 0.5, m_doc->textWidth(), qMax<qreal>(0, next - m_top - 1));
     painter.save();
     painter.translate(x, y - m_top);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, m_top, m_doc->textWidth(), next - m_top);
     // Printed on white paper: black text whatever the screen's appearance.
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    painter.setClipRect(ctx.clip);
-    m_doc->documentLayout()->draw(&painter, ctx);
+    painter.setPen(Qt::black);
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        const QRectF br = m_doc->documentLayout()->blockBoundingRect(b);
+        if (br.bottom() < band.top() || br.top() > band.bottom())
+            continue;
+        // The block's layout carries its own place in the text.
+        b.layout()->draw(&painter, QPointF(0, 0), {}, band);
+    }
     painter.restore();
     m_top = qMax(next, m_top + 1);
 }
