@@ -1,6 +1,8 @@
 #include "platform/speech.h"
 
+#include <QEventLoop>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QVoice>
 
 namespace {
@@ -118,7 +120,22 @@ SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent)
 
 SpeechSynthesizer::SpeechSynthesizer(NoEngine, QObject *parent) : QObject(parent) {}
 
-SpeechSynthesizer::~SpeechSynthesizer() = default;
+SpeechSynthesizer::~SpeechSynthesizer()
+{
+    // The flite engine crashes when destroyed while it speaks or has just been
+    // stopped: stop it and let it come to rest first (briefly at most).
+    if (!m_tts || m_tts->state() != QTextToSpeech::Speaking)
+        return;
+    QEventLoop rest;
+    QTimer::singleShot(3000, &rest, &QEventLoop::quit);
+    connect(m_tts, &QTextToSpeech::stateChanged, &rest, [&rest](QTextToSpeech::State s) {
+        if (s != QTextToSpeech::Speaking)
+            rest.quit();
+    });
+    m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
+    if (m_tts->state() == QTextToSpeech::Speaking)
+        rest.exec();
+}
 
 void SpeechSynthesizer::onStateChanged(int state)
 {
@@ -128,6 +145,11 @@ void SpeechSynthesizer::onStateChanged(int state)
         break;
     case QTextToSpeech::Ready:
     case QTextToSpeech::Error:
+        // The engine's late word on an utterance we stopped already.
+        if (m_stopping) {
+            m_stopping = false;
+            break;
+        }
         if (m_busy) {
             m_busy = false;
             emit speakingFinished();
@@ -140,15 +162,17 @@ void SpeechSynthesizer::onStateChanged(int state)
 
 bool SpeechSynthesizer::isSpeaking() const
 {
-    // The engine reports Speaking only a little after say(); until then the
-    // utterance counts as running, so a second request stops it.
-    return m_busy || (m_tts && m_tts->state() == QTextToSpeech::Speaking);
+    // The engine reports Speaking only a little after say() and Ready a little
+    // after stop(); what counts is what was asked for last.
+    return m_busy;
 }
 
 void SpeechSynthesizer::stopSpeaking()
 {
     if (!m_tts)
         return;
+    if (m_tts->state() == QTextToSpeech::Speaking)
+        m_stopping = true;
     m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
     if (m_busy) {
         m_busy = false;

@@ -64,4 +64,5 @@ private:
 
     QTextToSpeech *m_tts = nullptr;
     bool m_busy = false;
+    bool m_stopping = false;
 };

@@ -164,7 +164,7 @@ void TestPrint::longPassageOnSeveralPages()
 {
     PdfDialogs dialogs;
     dialogs.pdf = dir.filePath(QStringLiteral("long.pdf"));
-    Globals::PageSetup = QStringLiteral("page=0"); // A4, no page-setup dialog
+    Globals::PageSetup = QStringLiteral("page=0"); // Letter, no page-setup dialog
     Globals::PlayerName = QStringLiteral("Tam");
     QStringList lines;
     for (int i = 1; i <= 150; ++i)
