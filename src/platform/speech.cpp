@@ -61,6 +61,9 @@ void build(Catalogue &c)
                     found.append(sv);
             }
         }
+        // An engine without a single voice cannot speak: try the next one.
+        if (found.isEmpty())
+            continue;
         c.engine = name;
         c.voices = found;
         return;
