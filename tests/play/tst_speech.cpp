@@ -18,6 +18,7 @@ private slots:
     void withoutSpeechModeOnlySelects();
     void listDoubleClick_data();
     void listDoubleClick();
+    void doubleClickBelowTheRowsSpeaksThePassage();
 
 private:
     PassageWindow f;
@@ -121,6 +122,29 @@ void TestSpeech::listDoubleClick()
     f.w->WordListBox_DoubleClick();
     QCOMPARE(f.speech->said, said);
     QCOMPARE(f.speech->stops, 1);
+}
+
+void TestSpeech::doubleClickBelowTheRowsSpeaksThePassage()
+{
+    f.show(QStringLiteral("Rain fell on the {1}____."));
+    // One row at a time, as the play window's list has it.
+    f.w->WordListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    f.w->WordListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    f.w->WordListBox->setRowCount(1);
+    f.w->WordListBox->setItem(0, 0, new QTableWidgetItem(QStringLiteral("roof")));
+    f.w->WordListBox->selectRow(0);
+    f.w->myspeak = 1;
+    const QRect cell = f.w->WordListBox->visualItemRect(f.w->WordListBox->item(0, 0));
+    auto doubleClick = [&](QPoint at) {
+        QTest::mouseClick(f.w->WordListBox->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f.w->WordListBox->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(cell.center() + QPoint(0, 200));
+    QCOMPARE(f.speech->said, QStringList{"Rain fell on the {1}____."});
+
+    f.speech->speaking = false;
+    doubleClick(cell.center());
+    QCOMPARE(f.speech->said.last(), QStringLiteral("roof"));
 }
 
 QTEST_MAIN(TestSpeech)
