@@ -1,4 +1,4 @@
-#include "fakespeech.h"
+#include "walkfixture.h"
 
 #include "app/app.h"
 #include "model/globals.h"
@@ -43,38 +43,26 @@ private slots:
     void disabledItemsAndSpacesDoNothing();
 
 private:
+    PassageWindow f;
     MainWindow *w = nullptr;
     FakeSpeech *fake = nullptr;
     void click(QAction *a) { QTest::mouseClick(w->Toolbar11->widgetForAction(a), Qt::LeftButton); }
     Toolbar1 *tb() { return w->Toolbar11; }
 };
 
-void TestToolbar::initTestCase()
-{
-    SpeechSynthesizer::setEngineForTesting(QStringLiteral("none"));
-    WebView::setRecordOnlyForTesting(true);
-}
+void TestToolbar::initTestCase() { PassageWindow::setUpRun(); }
 
 void TestToolbar::init()
 {
-    Globals::ResetAllForTesting();
-    w = MainWindow::instance();
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->resize(1600, 1000);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    fake = new FakeSpeech(w);
-    VoiceGlobals::speech = fake;
-    VoiceGlobals::defaultvoicename = QStringLiteral("en_US/slt");
+    f.open();
+    w = f.w;
+    fake = f.speech;
 }
 
 void TestToolbar::cleanup()
 {
-    DictWnd::closeIfOpen();
     GraphicWnd::closeIfOpen();
-    delete w;
-    w = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.close();
 }
 
 void TestToolbar::items_data()
