@@ -111,7 +111,9 @@ void SpeechSynthesizer::setEngineForTesting(const QString &engine)
     catalogue().built = false;
 }
 
-SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent)
+SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent) { startEngine(); }
+
+void SpeechSynthesizer::startEngine()
 {
     const QString engine = engineName();
     if (engine.isEmpty())
@@ -187,6 +189,16 @@ bool SpeechSynthesizer::setVoice(const QString &id)
 {
     if (!m_tts)
         return false;
+    // An engine that failed (its sound output went away, say) stays failed:
+    // start a fresh one, so that speech works again once the output is back.
+    if (m_tts->state() == QTextToSpeech::Error) {
+        delete m_tts;
+        m_tts = nullptr;
+        m_busy = m_stopping = false;
+        startEngine();
+        if (!m_tts)
+            return false;
+    }
     for (const SpeechVoice &v : voices()) {
         if (v.id != id)
             continue;

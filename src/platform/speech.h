@@ -60,6 +60,7 @@ protected:
     SpeechSynthesizer(NoEngine, QObject *parent);
 
 private:
+    void startEngine();
     void onStateChanged(int state);
 
     QTextToSpeech *m_tts = nullptr;

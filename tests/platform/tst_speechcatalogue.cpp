@@ -77,8 +77,14 @@ void TestSpeechCatalogue::speaksAWordFromStartToEnd()
     // Counts as speaking at once, so a second request stops it rather than talking over it.
     QVERIFY(s.isSpeaking());
     QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 || finished.count() > 0, 15000);
-    if (started.count() == 0)
+    if (started.count() == 0) {
+        // Without sound output the engine fails; the next utterance tries afresh.
+        QVERIFY(!s.isSpeaking());
+        QVERIFY(s.setVoice(QStringLiteral("en_US/slt")));
+        QVERIFY(s.startSpeakingString(QStringLiteral("harbour")));
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 15000);
         QSKIP("No sound output (the test command starts a PulseAudio null sink)");
+    }
     QCOMPARE(started.count(), 1);
     QVERIFY(finished.count() == 1 || finished.wait(15000));
     QVERIFY(!s.isSpeaking());
