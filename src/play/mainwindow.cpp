@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "play/anchors.h"
 #include "play/striprect.h"
+#include "prefs/voiceglobals.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -107,6 +108,8 @@ MainWindow::MainWindow()
     Toolbar11 = new Toolbar1(this);
     addToolBar(Toolbar11);
     createControls();
+    CreateLookupPanel();
+    ConnectToolbarAndList();
     resize(kDesignSize.width(), kDesignSize.height() + Toolbar11->sizeHint().height());
     Event_Open();
 }
@@ -264,6 +267,7 @@ void MainWindow::setTextColour(QWidget *w, const QColor &c)
 void MainWindow::Event_Open()
 {
     setAcceptDrops(true);
+    VoiceGlobals::CreateSpeech(this);
     StartupFinished = true;
 }
 
@@ -487,7 +491,3 @@ void MainWindow::PlaySound(const QString &fileName)
         player->play();
     }
 }
-
-// Filled in by speech and look-up.
-void MainWindow::GetWord(int, int) {}
-void MainWindow::GetURL(int, int) {}

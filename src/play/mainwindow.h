@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
+class WebView;
 class QLineEdit;
 class QTableWidget;
 class QTextEdit;
@@ -53,8 +55,6 @@ public:
     QLabel *StaticText2 = nullptr;
     QLabel *RandomLabel = nullptr;
     QLineEdit *DummyWordLabel = nullptr;
-    // The look-up panel's place below the word list (hidden until look-up mode).
-    QWidget *HTMLViewerMain = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *TimerHideSplash = nullptr;
     QTimer *TimerShowSplash = nullptr;
@@ -62,11 +62,7 @@ public:
 
     bool StartupFinished = false;
     List<QString> DummyWords;
-    QString talkstring;
     bool grabtext = false;
-    int myspeak = 0;
-    int ShowDefinition = 0;
-    int WordListBoxBottom = 0;
 
     void DisplayCloze();
     void LoadTaggedWords();
@@ -98,10 +94,6 @@ public:
     void Event_Resized();
     void Event_DropObject(const QStringList &files);
 
-    // Speech and look-up on a press in the passage (filled in with speech).
-    void GetWord(int x, int y);
-    void GetURL(int x, int y);
-
     // Plays a sound of the resources folder by file name; a missing one is skipped.
     static void PlaySound(const QString &fileName);
     // Tests replace what plays a sound, and what quits the program.
@@ -125,4 +117,47 @@ private:
 
 public:
     // ---- toolbar, speech, look-up, printing ----
+    // A click on a toolbar item, dispatched on its caption.
+    void Toolbar11_Action(Toolbar1 *toolbar, QAction *item);
+    // File > Print and the toolbar's Print: checks, asks, then the name sheet.
+    void PrintRequest();
+    // Prints the passage under its title and the player's name.
+    void PrintCloze();
+    // A click in the passage at (x, y): the sentence, spoken in speech mode.
+    void GetWord(int x, int y);
+    // A click in the passage at (x, y) in look-up mode: the word, looked up.
+    void GetURL(int x, int y);
+    void WordListBox_DoubleClick();
+    // Puts the look-up panel into the HTMLViewerMain placeholder (the layout calls it).
+    void CreateLookupPanel();
+    // Connects the toolbar's clicks and the word list's double-click.
+    void ConnectToolbarAndList();
+    void HTMLViewerMain_Open();
+    void HTMLViewerMain_DocumentComplete(const QString &url);
+    void HTMLViewerMain_Error(qint64 code, const QString &message);
+
+    // The look-up address of a word; its base (scheme and host) is a build
+    // setting that only tests replace.
+    static QString LookupAddress(const QString &word);
+    static QString LookupBase();
+    static void SetLookupBaseForTesting(const QString &base);
+
+    // The text last picked for speaking or looking up.
+    QString talkstring;
+    qint64 myspeak = 0;        // 1 while speech mode is on
+    qint64 ShowDefinition = 0; // 1 while look-up mode is on
+    // The web view inside the look-up panel.
+    WebView *LookupView = nullptr;
+    // The look-up panel (hidden until look-up mode) and the word list's full
+    // height; the play window's layout owns both.
+    QWidget *HTMLViewerMain = nullptr;
+    qint64 WordListBoxBottom = 0;
+
+private:
+    enum class Walk { Sentence, Word };
+    // Selects the clicked sentence or word in the passage, sets talkstring and
+    // returns whether the selection begins on a blank.
+    bool SelectionWalk(int x, int y, Walk walk);
+    void SpeakOrStop(const QString &text);
+    void LoadLookup(const QString &address);
 };

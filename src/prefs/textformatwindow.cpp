@@ -1,3 +1,9 @@
 #include "prefs/textformatwindow.h"
 
-TextFormatWindow::TextFormatWindow() : QDialog(nullptr) {}
+#include "play/mainwindow.h"
+
+TextFormatWindow::TextFormatWindow() : QDialog(MainWindow::exists() ? MainWindow::instance() : nullptr)
+{
+    setWindowTitle(QStringLiteral("Change Text Formatting"));
+    resize(436, 249);
+}

@@ -4,8 +4,24 @@
 
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 class NameWnd : public QDialog, public SingleInstance<NameWnd> {
     Q_OBJECT
 public:
     NameWnd();
+
+    QLabel *StaticText1 = nullptr;
+    QLineEdit *NameEF = nullptr;
+    QPushButton *PushButton1 = nullptr;
+
+    // Continue: keeps the name, closes the sheet, prints the passage.
+    void PushButton1_Action();
+
+protected:
+    void Event_Open();
+    // The sheet has no way back: Escape presses no button.
+    void keyPressEvent(QKeyEvent *event) override;
 };

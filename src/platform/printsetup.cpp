@@ -1,0 +1,100 @@
+#include "platform/printsetup.h"
+
+#include "platform/dialogs.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrlQuery>
+
+namespace PrintSetup {
+
+namespace {
+int g_noPrinter = -1;
+}
+
+void setNoPrinterForTesting(int noPrinter) { g_noPrinter = noPrinter; }
+
+bool noPrinterInstalled()
+{
+    if (g_noPrinter >= 0)
+        return g_noPrinter == 1;
+    return QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+QString toString(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF size = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF m = layout.margins(QPageLayout::Point);
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("page"), QString::number(int(layout.pageSize().id())));
+    q.addQueryItem(QStringLiteral("w"), QString::number(size.width()));
+    q.addQueryItem(QStringLiteral("h"), QString::number(size.height()));
+    q.addQueryItem(QStringLiteral("orientation"),
+                   layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                  : QStringLiteral("portrait"));
+    q.addQueryItem(QStringLiteral("margins"), QStringLiteral("%1,%2,%3,%4")
+                                                  .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom()));
+    if (!printer.printerName().isEmpty())
+        q.addQueryItem(QStringLiteral("printer"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(printer.printerName())));
+    return q.toString(QUrl::FullyEncoded);
+}
+
+void apply(QPrinter &printer, const QString &setup)
+{
+    if (setup.isEmpty())
+        return;
+    const QUrlQuery q(setup);
+    bool ok = false;
+    if (q.hasQueryItem(QStringLiteral("printer"))) {
+        const QString name = QUrl::fromPercentEncoding(q.queryItemValue(QStringLiteral("printer")).toLatin1());
+        if (QPrinterInfo::availablePrinterNames().contains(name))
+            printer.setPrinterName(name);
+    }
+    const int id = q.queryItemValue(QStringLiteral("page")).toInt(&ok);
+    if (ok && id >= 0 && id <= int(QPageSize::LastPageSize)) {
+        if (id == int(QPageSize::Custom)) {
+            bool okw = false, okh = false;
+            const double w = q.queryItemValue(QStringLiteral("w")).toDouble(&okw);
+            const double h = q.queryItemValue(QStringLiteral("h")).toDouble(&okh);
+            if (okw && okh && w > 0 && h > 0 && w < 100000 && h < 100000)
+                printer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Point));
+        } else {
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(id)));
+        }
+    }
+    const QString orientation = q.queryItemValue(QStringLiteral("orientation"));
+    if (orientation == QLatin1String("landscape"))
+        printer.setPageOrientation(QPageLayout::Landscape);
+    else if (orientation == QLatin1String("portrait"))
+        printer.setPageOrientation(QPageLayout::Portrait);
+    const QStringList parts = q.queryItemValue(QStringLiteral("margins")).split(QLatin1Char(','));
+    if (parts.size() == 4) {
+        double v[4];
+        bool all = true;
+        for (int i = 0; i < 4; ++i) {
+            v[i] = parts[i].toDouble(&ok);
+            all = all && ok && v[i] >= 0 && v[i] < 10000;
+        }
+        if (all)
+            printer.setPageMargins(QMarginsF(v[0], v[1], v[2], v[3]), QPageLayout::Point);
+    }
+}
+
+Result runPageSetup(QPrinter &printer, QWidget *parent)
+{
+    if (noPrinterInstalled()) {
+        Dialogs::message(Dialogs::Icon::Caution, QStringLiteral("No printer is installed."),
+                         QStringLiteral("There is no page setup to choose until a printer is installed. "
+                                        "The print dialog can still print to a PDF file."),
+                         {Dialogs::Button::OK}, Dialogs::Button::OK, parent);
+        return Result::NoPrinter;
+    }
+    return Dialogs::provider().pageSetup(&printer, parent) ? Result::Confirmed : Result::Cancelled;
+}
+
+} // namespace PrintSetup

@@ -1,0 +1,118 @@
+#include "platform/speech.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestSpeechCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SpeechSynthesizer::setEngineForTesting({}); }
+
+    void fliteCatalogue();
+    void noEngineIsSilent();
+    void unknownVoiceIsRefused();
+    void speaksAWordFromStartToEnd();
+    void destroyedWhileSpeaking();
+};
+
+void TestSpeechCatalogue::fliteCatalogue()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    QCOMPARE(SpeechSynthesizer::engineName(), QStringLiteral("flite"));
+    const int n = SpeechSynthesizer::availableVoicesCount();
+    QVERIFY(n > 0);
+    QStringList ids;
+    for (int i = 0; i < n; ++i) {
+        const QString id = SpeechSynthesizer::availableVoice(i);
+        // locale "/" voice name, and the name is what the user sees.
+        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{2,3}(_[A-Z][A-Za-z]+)?/.+$")).match(id).hasMatch(),
+                 qPrintable(id));
+        QCOMPARE(SpeechSynthesizer::voiceName(id), id.section(QLatin1Char('/'), 1));
+        ids << id;
+    }
+    QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), n);
+    QVERIFY(ids.contains(QStringLiteral("en_US/slt")));
+    // Outside the list: nothing, never a crash.
+    QVERIFY(SpeechSynthesizer::availableVoice(-1).isEmpty());
+    QVERIFY(SpeechSynthesizer::availableVoice(n).isEmpty());
+
+    // Built again, the identifiers stay the same.
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    QStringList again;
+    for (int i = 0; i < SpeechSynthesizer::availableVoicesCount(); ++i)
+        again << SpeechSynthesizer::availableVoice(i);
+    QCOMPARE(again, ids);
+}
+
+void TestSpeechCatalogue::noEngineIsSilent()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("none"));
+    QVERIFY(SpeechSynthesizer::engineName().isEmpty());
+    QCOMPARE(SpeechSynthesizer::availableVoicesCount(), 0);
+    QVERIFY(SpeechSynthesizer::availableVoice(0).isEmpty());
+    SpeechSynthesizer s;
+    QVERIFY(!s.setVoice(QStringLiteral("en_US/slt")));
+    QVERIFY(!s.startSpeakingString(QStringLiteral("word")));
+    QVERIFY(!s.isSpeaking());
+    s.stopSpeaking();
+}
+
+void TestSpeechCatalogue::unknownVoiceIsRefused()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    SpeechSynthesizer s;
+    QVERIFY(!s.setVoice(QString()));
+    QVERIFY(!s.setVoice(QStringLiteral("xx_XX/nobody")));
+    QVERIFY(s.setVoice(SpeechSynthesizer::availableVoice(0)));
+}
+
+void TestSpeechCatalogue::speaksAWordFromStartToEnd()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    SpeechSynthesizer s;
+    QVERIFY(s.setVoice(QStringLiteral("en_US/slt")));
+    QSignalSpy started(&s, &SpeechSynthesizer::speakingStarted);
+    QSignalSpy finished(&s, &SpeechSynthesizer::speakingFinished);
+    QVERIFY(s.startSpeakingString(QStringLiteral("harbour")));
+    // Counts as speaking at once, so a second request stops it rather than talking over it.
+    QVERIFY(s.isSpeaking());
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 || finished.count() > 0, 15000);
+    if (started.count() == 0) {
+        // Without sound output the engine fails; the next utterance tries afresh.
+        QVERIFY(!s.isSpeaking());
+        QVERIFY(s.setVoice(QStringLiteral("en_US/slt")));
+        QVERIFY(s.startSpeakingString(QStringLiteral("harbour")));
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 15000);
+        QSKIP("No sound output (the test command starts a PulseAudio null sink)");
+    }
+    QCOMPARE(started.count(), 1);
+    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QVERIFY(!s.isSpeaking());
+
+    // Stopped in the middle: it ends at once.
+    QVERIFY(s.startSpeakingString(QStringLiteral("a rather longer sentence to be cut short")));
+    QVERIFY(started.wait(15000));
+    s.stopSpeaking();
+    QVERIFY(!s.isSpeaking());
+    QCOMPARE(finished.count(), 2);
+}
+
+void TestSpeechCatalogue::destroyedWhileSpeaking()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    for (bool stopFirst : {false, true}) {
+        auto *s = new SpeechSynthesizer;
+        QSignalSpy started(s, &SpeechSynthesizer::speakingStarted);
+        QSignalSpy finished(s, &SpeechSynthesizer::speakingFinished);
+        QVERIFY(s->startSpeakingString(QStringLiteral("a sentence that is still being spoken when the program ends")));
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 || finished.count() > 0, 15000);
+        if (started.count() == 0)
+            QSKIP("No sound output (the test command starts a PulseAudio null sink)");
+        if (stopFirst)
+            s->stopSpeaking();
+        delete s; // must not crash
+    }
+}
+
+QTEST_MAIN(TestSpeechCatalogue)
+#include "tst_speechcatalogue.moc"
