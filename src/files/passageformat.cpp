@@ -12,11 +12,15 @@ Result read(QIODevice *device, const QString &version, PassageData &out)
 {
     out = PassageData();
     BinaryReader in(device);
-    const QString header = in.pstring();
-    if (!in.ok())
-        return Result::Damaged;
+    // A file too short for its header length is judged by the bytes it has:
+    // without the test text it is another kind of file, not a damaged passage.
+    const qint64 headerLength = in.u8();
+    const bool headerWhole = in.ok() && headerLength <= in.left();
+    const QString header = QString::fromUtf8(in.bytes(qMin(headerLength, in.left())));
     if (!header.contains(headerTest(version), Qt::CaseInsensitive))
         return Result::NotVantoli;
+    if (!headerWhole)
+        return Result::Damaged;
 
     out.Randomize = in.i16();
     out.DummyWordCount = in.i16();

@@ -339,7 +339,6 @@ void TestPassageFile::damaged_data()
         b.pstr("Vantoli v3").i16(0).i16(0).i16(0).u16(t).i16(w);
         return b;
     };
-    QTest::newRow("empty file") << QByteArray();
     QTest::newRow("header longer than the file") << Bytes().u8(200).raw("Vantoli v3").data();
     QTest::newRow("options cut") << Bytes().pstr("Vantoli v3").i16(0).data();
     QTest::newRow("item count past the end") << head(65535, 0).data();
