@@ -81,6 +81,9 @@ bool read(QIODevice *device, GameData &out)
 
 bool write(const GameData &game, QByteArray &out)
 {
+    // A stream of exactly 99 bytes would read back as the no-picture marker.
+    if (game.HasPicture && game.Picture.size() == NoPicture)
+        return false;
     BinaryWriter o;
     if (!game.HasPicture)
         o.i32(NoPicture);

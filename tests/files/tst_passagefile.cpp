@@ -80,6 +80,7 @@ private slots:
     void cutAnywhere();
     void unsignedItemCount();
     void emptyPassageLoads();
+    void pictureWindowShowsPicture();
 
 private:
     QString put(const QByteArray &bytes, const QString &name = QStringLiteral("p.vtp"))
@@ -411,6 +412,24 @@ void TestPassageFile::emptyPassageLoads()
     QCOMPARE(Words.upperBound(), 0);
     QCOMPARE(WordsToGoCount, 0);
     QCOMPARE(SelectedWordCount, 0);
+}
+
+void TestPassageFile::pictureWindowShowsPicture()
+{
+    load(put(passage(0, PictureCodec::toJpeg(redPicture()))));
+    GraphicWnd *w = GraphicWnd::instance();
+    QVERIFY(!w->isVisible()); // created hidden; the toolbar button shows it
+    QCOMPARE(w->windowTitle(), QString("Cloze Image"));
+    w->resize(80, 40);
+    const QImage shot = w->grab().toImage();
+    // Scaled over the whole window, not drawn at its own 16 x 12.
+    for (const QPoint p : {QPoint(2, 2), QPoint(40, 20), QPoint(77, 37)}) {
+        const QColor c = shot.pixelColor(p);
+        QVERIFY2(c.red() > 200 && c.green() < 60, qPrintable(c.name()));
+    }
+    w->show();
+    w->close();
+    QVERIFY(!GraphicWnd::exists() || !GraphicWnd::isOpenAndVisible());
 }
 
 QTEST_MAIN(TestPassageFile)
