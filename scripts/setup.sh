@@ -60,7 +60,6 @@ cmake -S "$here" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOLI_SA
 cmake --build "$asan_build" -j"$jobs" --target "${asan_targets[@]}"
 (cd "$asan_build" &&
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-  LSAN_OPTIONS=suppressions="$here/tests/files/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" -R '^files\.')
 
