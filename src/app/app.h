@@ -29,7 +29,10 @@ public:
     static inline QString ClozeFile;
 
     // ---- passage and game files ----
+    // Empties the passage and game before a load; every loader calls it first.
     static void NewCloze();
+    // Reads a passage into the reset model, or shows why not; afterwards
+    // Globals::ClozeLoaded tells whether a passage was read.
     static void LoadCloze(const QString &path);
     static QString GetVersion();
     // True when the game was written; on failure the previous file is untouched.

@@ -1,11 +1,69 @@
-// Placeholder definitions until the file readers and writers land.
+// The model reset and the passage reader.
 #include "app/app.h"
+#include "files/filesupport.h"
+#include "files/passageformat.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "play/mainwindow.h"
+#include "reports/graphicwnd.h"
 
-void App::NewCloze() {}
-void App::LoadCloze(const QString &) {}
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+
+void App::NewCloze()
+{
+    using namespace Globals;
+    TotalWordCount = 0;
+    RemovedWordCount = 0;
+    SelectedWordCount = 0;
+    DummyWordCount = 0;
+    Randomize = 3;
+    Words.clear();
+    WordPositions.clear();
+    TaggedWords.clear();
+    WordStatus.clear();
+    WordStatusSaved.clear();
+    EditedWords.clear();
+    ClozeFile.clear();
+    ClozeModified = false;
+    AnswerWords.clear();
+    IncorrectWordCount = 0;
+    WordsToGoCount = 0;
+    AnswerResults.clear();
+    MissingWordDisplayOptions = 0;
+    MainWindow *w = MainWindow::instance();
+    w->AnswerLabel->setText(QString());
+    // The picked blank belonged to the passage that is gone.
+    w->WordToMatch.reset();
+}
+
 QString App::GetVersion() { return QString::number(MajorVersion); }
-bool App::SaveClozeGame(const QString &) { return false; }
-bool App::LoadClozeGame(const QString &) { return false; }
-void App::OpenClozeFile(bool) {}
-bool App::SaveClozeGameFile() { return false; }
-void App::OpenClozeGameFile() {}
+
+void App::LoadCloze(const QString &path)
+{
+    Globals::SelectedWordCount = 0;
+    Globals::ClozeLoaded = false;
+
+    QFile file(path);
+    if (!FileSupport::openForReading(file)) {
+        Dialogs::stop(kMsg7(), FileSupport::dialogParent());
+        return;
+    }
+    PassageData data;
+    const PassageFormat::Result result = PassageFormat::read(&file, GetVersion(), data);
+    file.close();
+    if (result == PassageFormat::Result::NotVantoli) {
+        Dialogs::stop(kMsg6(), FileSupport::dialogParent());
+        return;
+    }
+    if (result != PassageFormat::Result::Ok) {
+        Dialogs::stop(kMsg7(), FileSupport::dialogParent());
+        return;
+    }
+
+    PassageFormat::applyToModel(data);
+    FileSupport::setPictureButton(!data.Picture.isEmpty());
+    if (GraphicWnd::isOpenAndVisible())
+        GraphicWnd::closeIfOpen();
+}

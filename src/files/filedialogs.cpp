@@ -1,0 +1,102 @@
+// The open and save dialogs in front of the passage and game files.
+#include "app/app.h"
+#include "app/filetypegroup1.h"
+#include "files/filesupport.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "play/mainwindow.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+void App::OpenClozeFile(bool)
+{
+    if (ClozeModified) {
+        const QString question = ClozeFile.isEmpty()
+            ? kMsg1()
+            : kMsg2() + QFileInfo(ClozeFile).fileName() + kMsg3();
+        const Dialogs::Button answer = Dialogs::message(
+            Dialogs::Icon::Question, question, {},
+            {Dialogs::Button::Yes, Dialogs::Button::No, Dialogs::Button::Cancel},
+            Dialogs::Button::Yes, FileSupport::dialogParent());
+        if (answer == Dialogs::Button::Yes) {
+            // A game that was meant to be kept is not thrown away unsaved.
+            if (!SaveClozeGameFile())
+                return;
+        } else if (answer != Dialogs::Button::No) {
+            return;
+        }
+    }
+
+    Dialogs::FileRequest request;
+    request.kind = Dialogs::FileRequest::Open;
+    request.parent = FileSupport::dialogParent();
+    request.directory = FileSupport::firstFolder(false);
+    request.title = kMsg4();
+    request.filters = {FileTypeGroup1::vantolifile().filter()};
+    const QString path = Dialogs::provider().file(request);
+    if (path.isEmpty()) {
+        Event_EnableMenuItems();
+        return;
+    }
+    Globals::lastdir = FileSupport::folderOf(path);
+
+    NewCloze();
+    LoadCloze(path);
+    if (Globals::Words.upperBound() > 2) {
+        ClozeFile = path;
+        MainWindow *w = MainWindow::instance();
+        w->FileNameEditField->setText(QFileInfo(path).fileName());
+        w->UpdateDisplay(true, false);
+    }
+    Event_EnableMenuItems();
+}
+
+bool App::SaveClozeGameFile()
+{
+    Dialogs::FileRequest request;
+    request.kind = Dialogs::FileRequest::Save;
+    request.parent = FileSupport::dialogParent();
+    request.directory = FileSupport::firstFolder(true);
+    request.prompt = kMsg5();
+    request.suggestedName = MainWindow::instance()->FileNameEditField->text();
+    request.title = kFileSave4();
+    request.filters = {FileTypeGroup1::vantoligame().filter()};
+    QString path = Dialogs::provider().file(request);
+    if (path.isEmpty())
+        return false;
+    Globals::lastdir = FileSupport::folderOf(path);
+
+    // A game never lands on a passage or any other kind of file.
+    if (!FileTypeGroup1::vantoligame().matches(path))
+        path += QStringLiteral(".vtg");
+    if (QFileInfo::exists(path)) {
+        const Dialogs::Button answer = Dialogs::message(
+            Dialogs::Icon::Caution,
+            QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+                .arg(QFileInfo(path).fileName()),
+            {}, {Dialogs::Button::Yes, Dialogs::Button::No}, Dialogs::Button::No,
+            FileSupport::dialogParent());
+        if (answer != Dialogs::Button::Yes)
+            return false;
+    }
+    return SaveClozeGame(path);
+}
+
+void App::OpenClozeGameFile()
+{
+    Dialogs::FileRequest request;
+    request.kind = Dialogs::FileRequest::Open;
+    request.parent = FileSupport::dialogParent();
+    request.directory = FileSupport::firstFolder(false);
+    request.title = kFileSave3();
+    request.filters = {FileTypeGroup1::vantoligame().filter()};
+    const QString path = Dialogs::provider().file(request);
+    if (path.isEmpty()) {
+        Event_EnableMenuItems();
+        return;
+    }
+    Globals::lastdir = FileSupport::folderOf(path);
+    LoadClozeGame(path);
+    Event_EnableMenuItems();
+}

@@ -1,0 +1,152 @@
+// The saved-game writer and reader: the model and the play window as shown.
+#include "app/app.h"
+#include "files/filesupport.h"
+#include "files/gameformat.h"
+#include "files/picturecodec.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "play/mainwindow.h"
+#include "reports/graphicwnd.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace {
+
+GameData snapshot()
+{
+    using namespace Globals;
+    GameData g;
+    if (!Clipart.isNull()) {
+        g.HasPicture = true;
+        g.Picture = PictureCodec::toJpeg(Clipart);
+    }
+    g.Randomize = Randomize;
+    g.DummyWordCount = DummyWordCount;
+    g.MissingWordDisplayOptions = MissingWordDisplayOptions;
+    for (qint64 k = 1; k <= TotalWordCount; ++k) {
+        g.Words.append(Words.at(k));
+        g.EditedWords.append(EditedWords.at(k));
+    }
+    for (qint64 k = 1; k <= RemovedWordCount; ++k) {
+        g.WordStatusSaved.append(WordStatusSaved.at(k));
+        g.WordPositions.append(WordPositions.at(k));
+    }
+    g.IncorrectWordCount = IncorrectWordCount;
+    g.WordsToGoCount = WordsToGoCount;
+    for (qint64 k = 1; k <= AnswerResults.upperBound(); ++k) {
+        g.AnswerWords.append(AnswerWords.at(k));
+        g.AnswerResults.append(AnswerResults.at(k));
+    }
+    MainWindow *w = MainWindow::instance();
+    const int rows = w->WordListBox->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        std::array<QString, 3> cells;
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem *item = w->WordListBox->item(r, c);
+            cells[c] = item ? item->text() : QString();
+        }
+        g.Rows.append(cells);
+    }
+    g.PassageText = w->ClozePassageEditField->toPlainText().toUtf8();
+    return g;
+}
+
+void showGame(const GameData &g, const QString &path)
+{
+    using namespace Globals;
+    App::NewCloze();
+
+    const bool hasPicture = g.HasPicture && !g.Picture.isEmpty();
+    Clipart = hasPicture ? PictureCodec::fromJpeg(g.Picture) : QImage();
+    FileSupport::setPictureButton(hasPicture);
+
+    Randomize = g.Randomize;
+    DummyWordCount = g.DummyWordCount;
+    MissingWordDisplayOptions = g.MissingWordDisplayOptions;
+    TotalWordCount = g.Words.size();
+    RemovedWordCount = g.WordPositions.size();
+    for (const QString &item : g.Words)
+        Words.append(item);
+    for (const QString &item : g.EditedWords)
+        EditedWords.append(item);
+    for (const bool status : g.WordStatusSaved) {
+        WordStatus.append(status);
+        WordStatusSaved.append(status);
+        if (status)
+            ++SelectedWordCount;
+    }
+    for (const qint64 position : g.WordPositions) {
+        WordPositions.append(position);
+        TaggedWords.append(Words.at(position));
+    }
+    IncorrectWordCount = g.IncorrectWordCount;
+    WordsToGoCount = g.WordsToGoCount;
+    for (qsizetype k = 0; k < g.AnswerWords.size(); ++k) {
+        AnswerWords.append(g.AnswerWords.at(k));
+        AnswerResults.append(g.AnswerResults.at(k));
+    }
+
+    MainWindow *w = MainWindow::instance();
+    QTableWidget *list = w->WordListBox;
+    list->setRowCount(0);
+    for (const auto &cells : g.Rows) {
+        const int r = list->rowCount();
+        list->insertRow(r);
+        for (int c = 0; c < 3; ++c)
+            list->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    w->ClozePassageEditField->setPlainText(QString::fromUtf8(g.PassageText));
+    w->WordToMatch.reset();
+
+    if (GraphicWnd::isOpenAndVisible())
+        GraphicWnd::closeIfOpen();
+    w->DisplayStatus();
+    w->FileNameEditField->setText(QFileInfo(path).fileName());
+    ClozeLoaded = true;
+}
+
+} // namespace
+
+bool App::SaveClozeGame(const QString &path)
+{
+    QByteArray bytes;
+    if (!GameFormat::write(snapshot(), bytes)) {
+        Dialogs::stop(kMsgSaveProb(), FileSupport::dialogParent());
+        return false;
+    }
+    // Written beside the old file and moved over it only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        Dialogs::stop(kMsgSaveProb(), FileSupport::dialogParent());
+        return false;
+    }
+    ClozeModified = false;
+    return true;
+}
+
+bool App::LoadClozeGame(const QString &path)
+{
+    QFile file(path);
+    if (!FileSupport::openForReading(file)) {
+        // The running game stays as it was.
+        Dialogs::stop(kMsg7(), FileSupport::dialogParent());
+        return false;
+    }
+    GameData game;
+    const bool ok = GameFormat::read(&file, game);
+    file.close();
+    if (!ok) {
+        NewCloze();
+        Globals::ClozeLoaded = false;
+        Dialogs::stop(kMsg7(), FileSupport::dialogParent());
+        return false;
+    }
+    showGame(game, path);
+    return true;
+}
