@@ -10,6 +10,17 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+// The pictures are compiled into the static library; nothing else refers to
+// them, so they are registered by hand before the first look-up.
+static void initPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(vantoli);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace {
 
 QString g_pictureFolder;
@@ -146,6 +157,7 @@ QString Resources::file(const QString &fileName)
 
 QImage Resources::openPicture(const QString &name)
 {
+    initPictures();
     QStringList candidates;
     const bool hasExtension = name.contains(QLatin1Char('.'));
     if (!g_pictureFolder.isEmpty()) {
