@@ -1,12 +1,15 @@
 // Renders a help manual written in Markdown to PDF.
 //
 //   vantoli-manualtool <manual.md> <out.pdf> <title>
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -23,13 +26,6 @@ int main(int argc, char *argv[])
         err << "cannot open " << args[1] << "\n";
         return 1;
     }
-    QTextDocument doc;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    doc.setDefaultFont(font);
-    doc.setDefaultStyleSheet(QStringLiteral("h1 { color: #1d4f91; } h2 { color: #1d4f91; }"));
-    doc.setMarkdown(QString::fromUtf8(in.readAll()));
-    doc.setMetaInformation(QTextDocument::DocumentTitle, args[3]);
 
     QPdfWriter pdf(args[2]);
     pdf.setTitle(args[3]);
@@ -37,6 +33,29 @@ int main(int argc, char *argv[])
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
+
+    QTextDocument doc;
+    // Lay the text out for the page itself, so points mean points on paper.
+    doc.documentLayout()->setPaintDevice(&pdf);
+    doc.setPageSize(pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(10);
+    doc.setDefaultFont(font);
+    doc.setMarkdown(QString::fromUtf8(in.readAll()));
+    // Tables: full width, air in the cells, a light rule.
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            QTextTableFormat f = table->format();
+            f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            f.setCellPadding(7);
+            f.setCellSpacing(0);
+            f.setBorder(2);
+            f.setBorderBrush(QColor(0x9a, 0xa7, 0xbd));
+            f.setBorderCollapse(true);
+            table->setFormat(f);
+        }
+    }
+    doc.setMetaInformation(QTextDocument::DocumentTitle, args[3]);
     doc.print(&pdf);
     return 0;
 }
