@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,8 @@ private slots:
     void soundChecks_data();
     void soundChecks();
     void shippedSounds();
+    void shippedSoundsDecode_data();
+    void shippedSoundsDecode();
     void fileStaysInsideTheFolder();
 };
 
@@ -205,6 +209,41 @@ void TestResources::shippedSounds()
     Resources::wrongnd()->play();
     Resources::CorrectSnd()->play();
     Resources::CorrectSnd()->stop();
+}
+
+void TestResources::shippedSoundsDecode_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("chime") << "CorrectSnd.mp3";
+    QTest::newRow("buzz") << "wrongnd.wav";
+    QTest::newRow("applause") << "Clapping.wav";
+}
+
+void TestResources::shippedSoundsDecode()
+{
+    // What Sound::play() hands the file to must be able to decode it: an MP3
+    // needs the platform's MPEG audio decoder.
+    QFETCH(QString, file);
+    const QUrl url = QUrl::fromLocalFile(kShipped + "/" + file);
+    if (file.endsWith(".wav")) {
+        QSoundEffect effect;
+        effect.setSource(url);
+        QTRY_VERIFY_WITH_TIMEOUT(effect.status() != QSoundEffect::Loading, 10000);
+        QCOMPARE(effect.status(), QSoundEffect::Ready);
+        return;
+    }
+    QMediaPlayer player;
+    QString error;
+    connect(&player, &QMediaPlayer::errorOccurred, this,
+            [&error](QMediaPlayer::Error, const QString &text) { error = text; });
+    player.setSource(url);
+    QTRY_VERIFY_WITH_TIMEOUT(player.mediaStatus() == QMediaPlayer::LoadedMedia
+                                 || player.mediaStatus() == QMediaPlayer::InvalidMedia
+                                 || !error.isEmpty(),
+                             10000);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // A missing decoder ends in an error or InvalidMedia instead.
+    QCOMPARE(player.mediaStatus(), QMediaPlayer::LoadedMedia);
 }
 
 void TestResources::fileStaysInsideTheFolder()
