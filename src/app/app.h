@@ -67,7 +67,7 @@ public:
     // Replaces the passage by an example of the resources folder, shown under
     // shownName; a missing file changes nothing but the language code.
     static void OpenExample(const QString &fileName, const QString &shownName);
-    // The manual for a language code ("fr", "de_DE" is not a code: "de").
+    // The manual's file name for a language code as Globals::FindLocale gives it.
     static QString HelpManualFileName(const QString &languageCode);
     // Opens the manual of the user's language with the desktop's PDF viewer;
     // a missing manual does nothing. The toolbar's Help runs the same.
