@@ -106,6 +106,17 @@ public:
     static void SpanishExample2_Action();
     static void HelpPlayerHelp_Action();
     static void AppleAboutVantoli_Action();
+    // The rest of the version data, shown by the About window.
+    static constexpr int StageCode = 3; // 0 dev, 1 alpha, 2 beta, 3 final candidate
+    static constexpr int NonReleaseVersion = 0;
+    // Replaces the passage by an example of the resources folder, shown under
+    // shownName; a missing file changes nothing but the language code.
+    static void OpenExample(const QString &fileName, const QString &shownName);
+    // The manual's file name for a language code as Globals::FindLocale gives it.
+    static QString HelpManualFileName(const QString &languageCode);
+    // Opens the manual of the user's language with the desktop's PDF viewer;
+    // a missing manual does nothing. The toolbar's Help runs the same.
+    static void OpenHelpManual();
 
 private:
     App() = default;

@@ -1,0 +1,239 @@
+#include "app/app.h"
+#include "app/resources.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "play/mainwindow.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestExamples : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void manualForLocale_data();
+    void manualForLocale();
+    void helpOpensTheManualThroughTheSeam();
+    void missingManualDoesNothing();
+    void manualsRenderInTheirLanguage_data();
+    void manualsRenderInTheirLanguage();
+    void examples_data();
+    void examples();
+    void examplesCoverEveryOption();
+    void missingExampleOnlySetsTheLanguage();
+};
+
+namespace {
+const QString kShipped = QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files");
+const char *const kReaderPending =
+    "App::LoadCloze is still a placeholder on this branch; remove this skip once the passage "
+    "reader is merged";
+} // namespace
+
+void TestExamples::init()
+{
+    Globals::ResetAllForTesting();
+    App::ClozeModified = false;
+    App::ClozeFile.clear();
+    Resources::setFolderForTesting(kShipped);
+    MainWindow::instance()->FileNameEditField->setText(QStringLiteral("Untitled"));
+}
+
+void TestExamples::cleanup()
+{
+    Resources::setFolderForTesting({});
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestExamples::manualForLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("manual");
+    QTest::newRow("es_ES") << "es_ES" << "ClozeManualV3ES.pdf";
+    QTest::newRow("fr_CA") << "fr_CA" << "ClozeManualV3FR.pdf";
+    QTest::newRow("de") << "de" << "ClozeManualV3DE.pdf";
+    QTest::newRow("de_AT@euro") << "de_AT@euro" << "ClozeManualV3DE.pdf";
+    QTest::newRow("en_AU") << "en_AU" << "ClozeManualV3.pdf";
+    QTest::newRow("pt_BR is kept whole") << "pt_BR" << "ClozeManualV3.pdf";
+    QTest::newRow("zh_CN is kept whole") << "zh_CN" << "ClozeManualV3.pdf";
+    QTest::newRow("C") << "C" << "ClozeManualV3.pdf";
+}
+
+void TestExamples::manualForLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, manual);
+    QCOMPARE(App::HelpManualFileName(Globals::FindLocale(locale)), manual);
+}
+
+void TestExamples::helpOpensTheManualThroughTheSeam()
+{
+    Dialogs::ScriptedProvider seam;
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    App::HelpPlayerHelp_Action();
+    QLocale::setDefault(QLocale(QStringLiteral("es_MX")));
+    App::OpenHelpManual();
+    QCOMPARE(seam.openedUrls,
+             (QList<QUrl>{QUrl::fromLocalFile(kShipped + "/ClozeManualV3FR.pdf"),
+                          QUrl::fromLocalFile(kShipped + "/ClozeManualV3ES.pdf")}));
+    QVERIFY(seam.messages.isEmpty());
+    // The manual writes no state.
+    QVERIFY(Globals::countrycode.isEmpty());
+}
+
+void TestExamples::missingManualDoesNothing()
+{
+    Dialogs::ScriptedProvider seam;
+    QTemporaryDir empty;
+    Resources::setFolderForTesting(empty.path());
+    App::HelpPlayerHelp_Action();
+    QVERIFY(seam.openedUrls.isEmpty());
+    QVERIFY(seam.messages.isEmpty());
+}
+
+void TestExamples::manualsRenderInTheirLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::newRow("English") << "ClozeManualV3.pdf"
+                             << QStringList{"What is a cloze?", "Saving and resuming a game", "Ctrl+I"};
+    QTest::newRow("French") << "ClozeManualV3FR.pdf"
+                            << QStringList{"Qu'est-ce qu'un texte", "Enregistrer et reprendre", "Ctrl+I"};
+    QTest::newRow("German") << "ClozeManualV3DE.pdf"
+                            << QStringList{"Was ist ein Lückentext?", "Ein Spiel speichern", "Strg+I"};
+    QTest::newRow("Spanish") << "ClozeManualV3ES.pdf"
+                             << QStringList{"texto con huecos", "Guardar y continuar", "Ctrl+I"};
+}
+
+void TestExamples::manualsRenderInTheirLanguage()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, phrases);
+    QFile pdf(kShipped + "/" + file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess p;
+    p.start("pdftotext", {"-enc", "UTF-8", pdf.fileName(), "-"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const QString &phrase : phrases)
+        QVERIFY2(text.contains(phrase), qPrintable(phrase));
+    // Captions are quoted as the program shows them.
+    for (const char *caption : {"Import Cloze...", "Open Game", "Show Image", "Cloze Examples"})
+        QVERIFY2(text.contains(QLatin1String(caption)), caption);
+}
+
+void TestExamples::examples_data()
+{
+    QTest::addColumn<void *>("handler");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("someWord");
+    auto row = [](const char *name, void (*handler)(), const char *word) {
+        QTest::newRow(name) << reinterpret_cast<void *>(handler) << QString::fromLatin1(name)
+                            << QString::fromUtf8(word);
+    };
+    row("English 1", &App::EnglishExample1_Action, "duckling");
+    row("English 2", &App::EnglishExample2_Action, "porridge");
+    row("French 1", &App::FrenchExample1_Action, "canards");
+    row("French 2", &App::FrenchExample2_Action, "bouillie");
+    row("German 1", &App::GermanExample1_Action, "Entlein");
+    row("German 2", &App::GermanExample2_Action, "Bären");
+    row("Spanish 1", &App::SpanishExample1_Action, "patitos");
+    row("Spanish 2", &App::SpanishExample2_Action, "osos");
+}
+
+void TestExamples::examples()
+{
+    QFETCH(void *, handler);
+    QFETCH(QString, shownName);
+    QFETCH(QString, someWord);
+    Dialogs::ScriptedProvider seam;
+    QLocale::setDefault(QLocale(QStringLiteral("de_CH")));
+    // A changed game on screen is replaced without a question.
+    Fixtures::buildPassage(QStringLiteral("An old game."), {2});
+    App::ClozeModified = true;
+    App::ClozeFile = QStringLiteral("/tmp/old.vtp");
+
+    reinterpret_cast<void (*)()>(handler)();
+
+    QVERIFY(seam.messages.isEmpty());
+    QCOMPARE(MainWindow::instance()->FileNameEditField->text(), shownName);
+    QVERIFY(App::ClozeModified);
+    QCOMPARE(Globals::countrycode, QStringLiteral("de"));
+
+    QSKIP(kReaderPending);
+    // The model reset forgets the passage file; the example has none.
+    QVERIFY(App::ClozeFile.isEmpty());
+    QVERIFY(Globals::ClozeLoaded);
+    QVERIFY(Globals::SelectedWordCount > 0);
+    QCOMPARE(Globals::WordsToGoCount, Globals::SelectedWordCount);
+    QCOMPARE(Globals::AnswerWords.upperBound(), Globals::SelectedWordCount);
+    QVERIFY(Globals::TaggedWords.upperBound() >= 80 && Globals::TaggedWords.upperBound() <= 250);
+    bool found = false;
+    for (const QString &w : Globals::TaggedWords)
+        found = found || w == someWord;
+    QVERIFY2(found, qPrintable(someWord));
+    // Every blank shows its number, in passage order; every other word itself.
+    qint64 blank = 0;
+    for (qint64 k = 1; k <= Globals::RemovedWordCount; ++k) {
+        const QString shown = Globals::EditedWords.at(Globals::WordPositions.at(k));
+        if (Globals::WordStatus.at(k))
+            QVERIFY2(shown.startsWith(QStringLiteral("{%1}").arg(++blank)), qPrintable(shown));
+        else
+            QCOMPARE(shown, Globals::TaggedWords.at(k));
+    }
+    QCOMPARE(blank, Globals::SelectedWordCount);
+}
+
+void TestExamples::examplesCoverEveryOption()
+{
+    QSKIP(kReaderPending);
+    QSet<qint64> orders, hints;
+    int withExtras = 0, withPictures = 0;
+    for (auto handler : {&App::EnglishExample1_Action, &App::EnglishExample2_Action,
+                         &App::FrenchExample1_Action, &App::FrenchExample2_Action,
+                         &App::GermanExample1_Action, &App::GermanExample2_Action,
+                         &App::SpanishExample1_Action, &App::SpanishExample2_Action}) {
+        Globals::Clipart = QImage();
+        handler();
+        QVERIFY(Globals::ClozeLoaded);
+        orders << Globals::Randomize;
+        hints << Globals::MissingWordDisplayOptions;
+        withExtras += Globals::DummyWordCount > 0;
+        withPictures += !Globals::Clipart.isNull();
+    }
+    QCOMPARE(orders, (QSet<qint64>{0, 1, 2, 3}));
+    QCOMPARE(hints, (QSet<qint64>{0, 1, 2}));
+    QVERIFY(withExtras > 0);
+    QVERIFY(withPictures > 0);
+}
+
+void TestExamples::missingExampleOnlySetsTheLanguage()
+{
+    Dialogs::ScriptedProvider seam;
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    Fixtures::buildPassage(QStringLiteral("The game on screen."), {2});
+    QTemporaryDir empty;
+    Resources::setFolderForTesting(empty.path());
+
+    App::EnglishExample2_Action();
+
+    QCOMPARE(Globals::countrycode, QStringLiteral("es"));
+    QCOMPARE(Globals::TotalWordCount, 8);
+    QVERIFY(Globals::ClozeLoaded);
+    QCOMPARE(MainWindow::instance()->FileNameEditField->text(), QStringLiteral("Untitled"));
+    QVERIFY(!App::ClozeModified);
+    QVERIFY(seam.messages.isEmpty());
+}
+
+QTEST_MAIN(TestExamples)
+#include "tst_examples.moc"
