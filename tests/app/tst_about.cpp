@@ -182,18 +182,19 @@ void TestAbout::aboutReopensFresh()
 {
     MainWindow *main = MainWindow::instance();
     main->move(0, 30);
-    main->resize(1200, 800);
+    // The main window is at least 1300 wide.
+    main->resize(1400, 800);
     App::AppleAboutVantoli_Action();
     AboutWindow *about = AboutWindow::instance();
-    QCOMPARE(about->x(), 421);
+    QCOMPARE(about->x(), 521);
     // It does not follow the main window while open.
     main->move(200, 30);
-    QCOMPARE(about->x(), 421);
+    QCOMPARE(about->x(), 521);
     about->close();
     flushDeletes();
     QVERIFY(!AboutWindow::exists());
     App::AppleAboutVantoli_Action();
-    QCOMPARE(AboutWindow::instance()->x(), 621);
+    QCOMPARE(AboutWindow::instance()->x(), 721);
 }
 
 void TestAbout::splashPlacement_data()
