@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "platform/printsetup.h"
 
 #include "app/filetypegroup1.h"
 #include "app/mainmenubar.h"
@@ -59,50 +60,6 @@ std::function<bool()> reporting(F f, bool result)
             return result;
         }
     };
-}
-
-template <typename T>
-QTimer *asTimer(T &member)
-{
-    if constexpr (std::is_pointer_v<T>)
-        return member;
-    else
-        return &member;
-}
-
-// The main window owns its splash timer; one without it has nothing to start.
-template <typename W>
-void startShowSplashTimer(W *w)
-{
-    if constexpr (requires { asTimer(w->TimerShowSplash)->start(); }) {
-        if (QTimer *t = asTimer(w->TimerShowSplash)) {
-            t->setSingleShot(true);
-            t->start();
-        }
-    } else if (auto *t = w->template findChild<QTimer *>(QStringLiteral("TimerShowSplash"))) {
-        t->setSingleShot(true);
-        t->start();
-    }
-}
-
-// Look-up mode on, speech mode off; both modes live in the main window.
-template <typename W>
-void lookUpModeOn(W *w)
-{
-    if constexpr (requires { w->ShowDefinition = 1; w->myspeak = 0; }) {
-        w->ShowDefinition = 1;
-        w->myspeak = 0;
-    }
-}
-
-// The print request the toolbar's Print button runs.
-template <typename W>
-void printRequest(W *w)
-{
-    if constexpr (requires { w->PrintRequest(); })
-        w->PrintRequest();
-    else
-        w->Toolbar11->TBPrint->trigger();
 }
 
 void attachMenuBar(MainWindow *w)
@@ -184,7 +141,7 @@ void App::Event_Open()
     Globals::Playsound = true;
     w->show();
     Preferences::InitPreferences();
-    startShowSplashTimer(w);
+    w->TimerShowSplash->start();
     Globals::ClozeData = std::make_shared<ClozeDataClass>();
 }
 
@@ -314,15 +271,15 @@ bool App::FilePageSetup_Action()
 {
     QPrinter printer;
     if (!Globals::PageSetup.isEmpty())
-        ApplyPageSetup(printer, Globals::PageSetup);
-    if (Dialogs::provider().pageSetup(&printer, nullptr))
-        Globals::PageSetup = PageSetupString(printer);
+        PrintSetup::apply(printer, Globals::PageSetup);
+    if (PrintSetup::runPageSetup(printer) == PrintSetup::Result::Confirmed)
+        Globals::PageSetup = PrintSetup::toString(printer);
     return false;
 }
 
 bool App::FilePrint_Action()
 {
-    printRequest(MainWindow::instance());
+    MainWindow::instance()->PrintRequest();
     return true;
 }
 
@@ -346,7 +303,9 @@ bool App::FontItem_Action()
 
 bool App::OptionsOpenDictionaryWindow_Action()
 {
-    lookUpModeOn(MainWindow::instance());
+    MainWindow *w = MainWindow::instance();
+    w->ShowDefinition = 1;
+    w->myspeak = 0;
     DictWnd::instance()->show();
     MainWindow::instance()->show();
     return true;
@@ -392,54 +351,3 @@ void App::Event_OpenDocument(const QString &path)
     RefreshMenuBar();
 }
 
-// ---- printer setup as text ----
-// "size=<width>x<height>;orientation=<0|1>;margins=<left>,<top>,<right>,<bottom>",
-// all lengths in points.
-
-QString App::PageSetupString(const QPrinter &printer)
-{
-    const QPageLayout layout = printer.pageLayout();
-    const QSizeF size = layout.pageSize().size(QPageSize::Point);
-    const QMarginsF m = layout.margins(QPageLayout::Point);
-    auto num = [](qreal v) { return QString::number(v, 'g', 10); };
-    return QStringLiteral("size=%1x%2;orientation=%3;margins=%4,%5,%6,%7")
-        .arg(num(size.width()), num(size.height()))
-        .arg(layout.orientation() == QPageLayout::Landscape ? 1 : 0)
-        .arg(num(m.left()), num(m.top()), num(m.right()), num(m.bottom()));
-}
-
-void App::ApplyPageSetup(QPrinter &printer, const QString &setup)
-{
-    QPageLayout layout = printer.pageLayout();
-    for (const QString &field : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString key = field.section(QLatin1Char('='), 0, 0);
-        const QString value = field.section(QLatin1Char('='), 1);
-        bool ok1 = false, ok2 = false;
-        if (key == QLatin1String("size")) {
-            const qreal w = value.section(QLatin1Char('x'), 0, 0).toDouble(&ok1);
-            const qreal h = value.section(QLatin1Char('x'), 1).toDouble(&ok2);
-            if (ok1 && ok2 && w > 0 && h > 0)
-                layout.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Point));
-        } else if (key == QLatin1String("orientation")) {
-            if (value == QLatin1String("0"))
-                layout.setOrientation(QPageLayout::Portrait);
-            else if (value == QLatin1String("1"))
-                layout.setOrientation(QPageLayout::Landscape);
-        } else if (key == QLatin1String("margins")) {
-            const QStringList v = value.split(QLatin1Char(','));
-            if (v.size() == 4) {
-                QMarginsF m;
-                bool ok[4];
-                m.setLeft(v[0].toDouble(&ok[0]));
-                m.setTop(v[1].toDouble(&ok[1]));
-                m.setRight(v[2].toDouble(&ok[2]));
-                m.setBottom(v[3].toDouble(&ok[3]));
-                if (ok[0] && ok[1] && ok[2] && ok[3]) {
-                    layout.setUnits(QPageLayout::Point);
-                    layout.setMargins(m);
-                }
-            }
-        }
-    }
-    printer.setPageLayout(layout);
-}

@@ -69,9 +69,6 @@ public:
     // The quit item: through the main window's close, so its save question runs.
     static void QuitApplication();
 
-    // The printer setup kept in Globals::PageSetup, as text and back.
-    static QString PageSetupString(const QPrinter &printer);
-    static void ApplyPageSetup(QPrinter &printer, const QString &setup);
 
     static void Event_Open();
     static void Event_EnableMenuItems();

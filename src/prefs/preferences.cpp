@@ -5,10 +5,8 @@
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 
-#if __has_include("prefs/voiceglobals.h")
+#include "platform/speech.h"
 #include "prefs/voiceglobals.h"
-#define VANTOLI_HAS_VOICES 1
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +22,8 @@ QString defaultfont;
 qint64 defaultfontsize = 0;
 
 namespace {
-#ifdef VANTOLI_HAS_VOICES
 QString &voiceName = VoiceGlobals::voices[3];
 QString &voiceId = VoiceGlobals::defaultvoicename;
-#else
-// Without the speech layer, lines 1 and 4 are only kept as read.
-QString voiceName;
-QString voiceId;
-#endif
 
 bool writeFile(const QString &path)
 {
@@ -94,11 +86,9 @@ QString SavePreferences()
 
 void initVoice()
 {
-#ifdef VANTOLI_HAS_VOICES
     VoiceGlobals::voicepos[3] = 0;
     // Empty when the system has no voice: nothing is spoken then.
     VoiceGlobals::defaultvoicename = SpeechSynthesizer::availableVoice(0);
-#endif
 }
 
 void PreferenceDefaults()

@@ -31,9 +31,6 @@ private slots:
 
 namespace {
 const QString kShipped = QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files");
-const char *const kReaderPending =
-    "App::LoadCloze is still a placeholder on this branch; remove this skip once the passage "
-    "reader is merged";
 } // namespace
 
 void TestExamples::init()
@@ -170,7 +167,6 @@ void TestExamples::examples()
     QVERIFY(App::ClozeModified);
     QCOMPARE(Globals::countrycode, QStringLiteral("de"));
 
-    QSKIP(kReaderPending);
     // The model reset forgets the passage file; the example has none.
     QVERIFY(App::ClozeFile.isEmpty());
     QVERIFY(Globals::ClozeLoaded);
@@ -196,7 +192,6 @@ void TestExamples::examples()
 
 void TestExamples::examplesCoverEveryOption()
 {
-    QSKIP(kReaderPending);
     QSet<qint64> orders, hints;
     int withExtras = 0, withPictures = 0;
     for (auto handler : {&App::EnglishExample1_Action, &App::EnglishExample2_Action,

@@ -2,6 +2,7 @@
 // application object, its menu bar and the main window, with every dialog
 // answered by the scripted seam and every click a mouse event.
 #include "app/app.h"
+#include "app/resources.h"
 #include "app/filetypegroup1.h"
 #include "app/mainmenubar.h"
 #include "editor/importclozewnd.h"
@@ -121,6 +122,8 @@ void TestRoad::initTestCase()
     QVERIFY(m_dir.isValid());
     // A home of our own: the preferences file of this run only.
     qputenv("HOME", QFile::encodeName(m_dir.path()));
+    // The shipped example passages.
+    Resources::setFolderForTesting(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files"));
     m_passage = m_dir.filePath(QStringLiteral("road.vtp"));
     writePassageFile(m_passage, QStringLiteral("The cat sat on the mat."), {2, 6});
 }
@@ -161,16 +164,14 @@ void TestRoad::typicalGame()
     provider.fileAnswers << m_passage;
     menuItem("FileOpenCloze")->trigger();
     QCOMPARE(provider.execClasses.value(0), QStringLiteral("ImportClozeWnd"));
-    if (!Globals::ClozeLoaded)
-        QSKIP("needs the passage open dialog and reader (files branch)");
+    QVERIFY(Globals::ClozeLoaded);
     QCOMPARE(provider.files.size(), 1);
     QCOMPARE(provider.files[0].filters, QStringList{FileTypeGroup1::vantolifile().filter()});
     QCOMPARE(App::ClozeFile, m_passage);
     QCOMPARE(w->FileNameEditField->text(), QStringLiteral("road.vtp"));
     QVERIFY(MainMenuBar::FileSave()->isEnabled());
     QVERIFY(w->Toolbar11->TBSave->isEnabled());
-    if (w->WordListBox->rowCount() == 0)
-        QSKIP("needs the play window's display (play branch)");
+    QVERIFY(w->WordListBox->rowCount() > 0);
     QCOMPARE(w->ClozePassageEditField->toPlainText().left(4), QStringLiteral("The "));
     QVERIFY(w->ClozePassageEditField->toPlainText().contains(QStringLiteral("{2}")));
     QCOMPARE(w->WordListBox->rowCount(), 2);
@@ -228,11 +229,9 @@ void TestRoad::launchedWithAPassage()
     QVERIFY(provider.execClasses.isEmpty() || !provider.execClasses.contains(QStringLiteral("ImportClozeWnd")));
     QCOMPARE(App::ClozeFile, m_passage);
     QCOMPARE(w->FileNameEditField->text(), QStringLiteral("road.vtp"));
-    if (!Globals::ClozeLoaded)
-        QSKIP("needs the passage reader (files branch)");
+    QVERIFY(Globals::ClozeLoaded);
     QVERIFY(MainMenuBar::FileSave()->isEnabled());
-    if (w->ClozePassageEditField->toPlainText().isEmpty())
-        QSKIP("needs the play window's display (play branch)");
+    QVERIFY(!w->ClozePassageEditField->toPlainText().isEmpty());
     QVERIFY(w->ClozePassageEditField->toPlainText().startsWith(QStringLiteral("The {1}")));
     QVERIFY(provider.messages.isEmpty());
 }
@@ -243,14 +242,12 @@ void TestRoad::closingAfterAChangeAsks()
     MainWindow *w = start({m_passage});
     // An example replaces the passage and counts as a change.
     menuItem("EnglishExample1")->trigger();
-    if (!App::ClozeModified)
-        QSKIP("needs the example passages (resources branch)");
+    QVERIFY(App::ClozeModified);
     QVERIFY(App::ClozeFile.isEmpty());
 
     provider.messageAnswers << Button::Cancel;
     const bool closed = w->close();
-    if (provider.messages.isEmpty())
-        QSKIP("needs the main window's close question (play branch)");
+    QVERIFY(!provider.messages.isEmpty());
     QVERIFY(!closed);
     QCOMPARE(provider.messages.last().text, App::kMsg1());
     QVERIFY(w->isVisible());

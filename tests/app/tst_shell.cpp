@@ -6,6 +6,7 @@
 #include "editor/playeroptionswindow.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
+#include "platform/printsetup.h"
 #include "play/mainwindow.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencewnd1.h"
@@ -114,8 +115,6 @@ private slots:
     void newClozeClosesThePicture_data();
     void newClozeClosesThePicture();
     void pageSetupStartsFromTheKeptSetup();
-    void pageSetupText_data();
-    void pageSetupText();
     void printWithNothingLoaded();
     void importSheet_data();
     void importSheet();
@@ -588,60 +587,33 @@ void TestShell::newClozeClosesThePicture()
 void TestShell::pageSetupStartsFromTheKeptSetup()
 {
     Provider provider;
+    PrintSetup::setNoPrinterForTesting(0);
     // First time: from the defaults; confirmed, the setup is kept.
     provider.pageSetupAnswers = {true};
     QVERIFY(!App::FilePageSetup_Action());
     QVERIFY(!Globals::PageSetup.isEmpty());
 
-    const QString landscape = QStringLiteral("size=419.5275591x595.2755906;orientation=1;margins=36,36,36,36");
-    Globals::PageSetup = landscape;
+    QPrinter landscapePrinter;
+    landscapePrinter.setPageOrientation(QPageLayout::Landscape);
+    Globals::PageSetup = PrintSetup::toString(landscapePrinter);
     provider.pageSetupAnswers = {true, false};
     App::FilePageSetup_Action();
     QCOMPARE(provider.pageSetupLayouts.last().orientation(), QPageLayout::Landscape);
     const QString confirmed = Globals::PageSetup;
-    QVERIFY(confirmed.contains(QLatin1String("orientation=1")));
+    QVERIFY(confirmed.contains(QLatin1String("orientation=landscape")));
 
     // Cancelled: the kept setup stays.
     App::FilePageSetup_Action();
     QCOMPARE(provider.pageSetups, 3);
     QCOMPARE(Globals::PageSetup, confirmed);
-}
 
-void TestShell::pageSetupText_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<QMarginsF>("margins");
-    QTest::newRow("A4 portrait") << int(QPageSize::A4) << int(QPageLayout::Portrait) << QMarginsF(20, 20, 20, 20);
-    QTest::newRow("Letter landscape") << int(QPageSize::Letter) << int(QPageLayout::Landscape)
-                                      << QMarginsF(36, 18, 36, 54);
-    QTest::newRow("A5, uneven margins") << int(QPageSize::A5) << int(QPageLayout::Portrait)
-                                        << QMarginsF(10.5, 30, 15, 40.25);
-}
-
-void TestShell::pageSetupText()
-{
-    QFETCH(int, size);
-    QFETCH(int, orientation);
-    QFETCH(QMarginsF, margins);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    QVERIFY(printer.setPageLayout(QPageLayout(QPageSize(QPageSize::PageSizeId(size)),
-                                              QPageLayout::Orientation(orientation), margins,
-                                              QPageLayout::Point)));
-    const QString text = App::PageSetupString(printer);
-
-    QPrinter again;
-    again.setOutputFormat(QPrinter::PdfFormat);
-    App::ApplyPageSetup(again, text);
-    QCOMPARE(again.pageLayout().pageSize().id(), QPageSize::PageSizeId(size));
-    QCOMPARE(int(again.pageLayout().orientation()), orientation);
-    QCOMPARE(again.pageLayout().margins(QPageLayout::Point), margins);
-    QCOMPARE(App::PageSetupString(again), text);
-
-    // Damaged text changes nothing it cannot read.
-    App::ApplyPageSetup(again, QStringLiteral("size=axb;orientation;margins=1,2;=;;junk"));
-    QCOMPARE(App::PageSetupString(again), text);
+    // With no printer installed the user is told so, and the setup stays.
+    PrintSetup::setNoPrinterForTesting(1);
+    App::FilePageSetup_Action();
+    QCOMPARE(provider.pageSetups, 3);
+    QVERIFY(!provider.messages.isEmpty());
+    QCOMPARE(Globals::PageSetup, confirmed);
+    PrintSetup::setNoPrinterForTesting(-1);
 }
 
 void TestShell::printWithNothingLoaded()
@@ -649,8 +621,7 @@ void TestShell::printWithNothingLoaded()
     Provider provider;
     mainWindow()->show();
     QVERIFY(App::HandleMenuCommand(QStringLiteral("FilePrint")));
-    if (provider.messages.isEmpty())
-        QSKIP("the print request is not on this branch yet");
+    QVERIFY(!provider.messages.isEmpty());
     // The toolbar's print request: nothing to print, and nothing asked.
     QCOMPARE(provider.messages.size(), 1);
     QCOMPARE(provider.messages[0].text, App::kPrintMsg());
@@ -726,8 +697,7 @@ void TestShell::importAsksToSaveFirst()
     };
     provider.messageAnswers << Button::Cancel;
     App::FileOpenCloze_Action();
-    if (provider.messages.isEmpty() && provider.files.isEmpty())
-        QSKIP("App::OpenClozeFile is still a placeholder on this branch");
+    QVERIFY(!provider.messages.isEmpty() || !provider.files.isEmpty());
     QCOMPARE(provider.messages.size(), 1);
     QCOMPARE(provider.messages[0].text, App::kMsg1());
     QVERIFY(provider.files.isEmpty()); // Cancel ends it before the open dialog
