@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/filetypegroup1.h"
+#include "app/resources.h"
 #include "app/splashwnd.h"
 #include "model/colours.h"
 #include "platform/dialogs.h"
@@ -87,17 +88,6 @@ QLineEdit *makeStripField(QWidget *parent, const QString &text, QRect geometry)
     field->setAutoFillBackground(false);
     field->setGeometry(geometry);
     return field;
-}
-
-QString resourcesFolder()
-{
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    const QString installed = QStringLiteral(VANTOLI_SHARE_DIR);
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return {};
 }
 
 } // namespace
@@ -463,31 +453,14 @@ void MainWindow::PlaySound(const QString &fileName)
         SoundPlayer(fileName);
         return;
     }
-    // Each sound is looked for once per run; a missing one stays missing.
-    static std::map<QString, QObject *> sounds;
-    auto found = sounds.find(fileName);
-    if (found == sounds.end()) {
-        QObject *sound = nullptr;
-        const QString folder = resourcesFolder();
-        const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(fileName);
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
-            if (fileName.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
-                auto *effect = new QSoundEffect(qApp);
-                effect->setSource(QUrl::fromLocalFile(path));
-                sound = effect;
-            } else {
-                auto *player = new QMediaPlayer(qApp);
-                player->setAudioOutput(new QAudioOutput(player));
-                player->setSource(QUrl::fromLocalFile(path));
-                sound = player;
-            }
-        }
-        found = sounds.emplace(fileName, sound).first;
-    }
-    if (auto *effect = qobject_cast<QSoundEffect *>(found->second)) {
-        effect->play();
-    } else if (auto *player = qobject_cast<QMediaPlayer *>(found->second)) {
-        player->setPosition(0);
-        player->play();
-    }
+    // The resources load each sound once per run; a missing one is skipped.
+    Sound *sound = nullptr;
+    if (fileName == QLatin1String("CorrectSnd.mp3"))
+        sound = Resources::CorrectSnd();
+    else if (fileName == QLatin1String("wrongnd.wav"))
+        sound = Resources::wrongnd();
+    else if (fileName == QLatin1String("Clapping.wav"))
+        sound = Resources::Clapping();
+    if (sound)
+        sound->play();
 }

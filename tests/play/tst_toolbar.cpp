@@ -1,3 +1,4 @@
+#include "app/resources.h"
 #include "support/fixtures.h"
 #include "walkfixture.h"
 
@@ -41,6 +42,7 @@ private slots:
     void clockButton();
     void clockButtonWithoutPassageOnlyWarns();
     void formatResetPrint();
+    void gameButtonsAndHelp();
     void disabledItemsAndSpacesDoNothing();
 
 private:
@@ -356,6 +358,33 @@ void TestToolbar::formatResetPrint()
     click(tb()->TBPrint);
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, QStringLiteral("Nothing to Print, Open a CLOZE Game first."));
+}
+
+void TestToolbar::gameButtonsAndHelp()
+{
+    Dialogs::ScriptedProvider dialogs;
+    // Open Game: the game open dialog, cancelled.
+    click(tb()->TBGame);
+    QCOMPARE(dialogs.files.size(), 1);
+    QCOMPARE(dialogs.files[0].kind, Dialogs::FileRequest::Open);
+    QCOMPARE(dialogs.files[0].title, QStringLiteral("Select a Saved Vantoli Game file."));
+
+    // Save Game: the save dialog, suggesting the shown file name.
+    Fixtures::buildPassage(QStringLiteral("The dog ran."), {2});
+    w->UpdateDisplay(true);
+    tb()->TBSave->setEnabled(true);
+    click(tb()->TBSave);
+    QCOMPARE(dialogs.files.size(), 2);
+    QCOMPARE(dialogs.files[1].kind, Dialogs::FileRequest::Save);
+    QCOMPARE(dialogs.files[1].title, QStringLiteral("Save Vantoli Game?"));
+
+    // Help: the manual goes to the desktop's viewer.
+    Resources::setFolderForTesting(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files"));
+    click(tb()->TBHelp);
+    Resources::setFolderForTesting(QString());
+    QCOMPARE(dialogs.openedUrls.size(), 1);
+    QVERIFY(dialogs.openedUrls[0].isLocalFile());
+    QVERIFY(dialogs.openedUrls[0].toLocalFile().endsWith(QStringLiteral(".pdf")));
 }
 
 void TestToolbar::disabledItemsAndSpacesDoNothing()
