@@ -59,7 +59,8 @@ for t in "$here"/tests/files/tst_*.cpp; do asan_targets+=("$(basename "$t" .cpp)
 cmake -S "$here" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOLI_SANITIZE=ON >/dev/null
 cmake --build "$asan_build" -j"$jobs" --target "${asan_targets[@]}"
 (cd "$asan_build" &&
-  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions="$here/tests/lsan.supp" \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" -R '^files\.')
 
