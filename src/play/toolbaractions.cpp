@@ -53,19 +53,9 @@ void MainWindow::Toolbar11_Action(Toolbar1 *toolbar, QAction *item)
         toolbar->TBSpeak->setText(App::kTBSpeakOn());
         ShowDefinition = 0;
         myspeak = 1;
-        SpeechSynthesizer *speech = VoiceGlobals::speech;
-        if (!speech)
-            return;
-        if (speech->isSpeaking()) {
-            speech->stopSpeaking();
-            return;
-        }
         QString text = talkstring;
         text.remove(QLatin1Char('_'));
-        if (talkstring.isEmpty())
-            text = App::kMsgSpeak();
-        if (speech->setVoice(VoiceGlobals::defaultvoicename))
-            speech->startSpeakingString(text);
+        SpeakOrStop(talkstring.isEmpty() ? App::kMsgSpeak() : text);
     } else if (caption == App::kTBDictionaryOff()) {
         toolbar->TBDictionary->setText(App::kTBDictionaryOn());
         toolbar->TBSpeak->setText(App::kTBSpeakOff());

@@ -45,29 +45,9 @@ public:
 // A passage file as the creator program writes one, from the model the fixture builds.
 void writePassageFile(const QString &path, const QString &text, const QList<int> &blanks)
 {
-    using namespace Globals;
     Fixtures::buildPassage(text, blanks, 0, 0, 0);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QDataStream out(&file);
-    auto pstring = [&out](const QString &item) {
-        const QByteArray bytes = item == LineEnd ? QByteArray("^^") : item.toUtf8();
-        out << quint8(bytes.size());
-        out.writeRawData(bytes.constData(), int(bytes.size()));
-    };
-    pstring(QStringLiteral("Made with Vantoli v3"));
-    out << qint16(Randomize) << qint16(DummyWordCount) << qint16(MissingWordDisplayOptions)
-        << quint16(TotalWordCount) << qint16(RemovedWordCount);
-    for (qint64 i = 1; i <= TotalWordCount; ++i)
-        pstring(Words[i]);
-    for (qint64 i = 1; i <= TotalWordCount; ++i)
-        pstring(EditedWords[i]);
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        out << quint8(WordStatus[k] ? 1 : 0);
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        out << qint16(WordPositions[k]);
-    QCOMPARE(out.status(), QDataStream::Ok);
-    ResetAllForTesting();
+    QVERIFY(Fixtures::writePassageFile(path, QStringLiteral("Made with Vantoli v3")));
+    Globals::ResetAllForTesting();
 }
 
 QAction *menuItem(const char *name) { return App::MenuBar()->item(QLatin1String(name)); }

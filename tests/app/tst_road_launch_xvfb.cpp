@@ -20,27 +20,8 @@ QString run(const QString &program, const QStringList &args)
 
 void writePassageFile(const QString &path)
 {
-    using namespace Globals;
     Fixtures::buildPassage(QStringLiteral("A duck swam to the far bank."), {2, 7});
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QDataStream out(&file);
-    auto pstring = [&out](const QString &item) {
-        const QByteArray bytes = item == LineEnd ? QByteArray("^^") : item.toUtf8();
-        out << quint8(bytes.size());
-        out.writeRawData(bytes.constData(), int(bytes.size()));
-    };
-    pstring(QStringLiteral("Vantoli v3"));
-    out << qint16(Randomize) << qint16(DummyWordCount) << qint16(MissingWordDisplayOptions)
-        << quint16(TotalWordCount) << qint16(RemovedWordCount);
-    for (qint64 i = 1; i <= TotalWordCount; ++i)
-        pstring(Words[i]);
-    for (qint64 i = 1; i <= TotalWordCount; ++i)
-        pstring(EditedWords[i]);
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        out << quint8(WordStatus[k] ? 1 : 0);
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        out << qint16(WordPositions[k]);
+    QVERIFY(Fixtures::writePassageFile(path));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "support/fixtures.h"
 
+#include <QDataStream>
+#include <QFile>
+
 namespace Fixtures {
 
 void buildPassage(const QString &text, const QList<int> &blanks, int randomize, int hintStyle,
@@ -51,6 +54,32 @@ void buildPassage(const QString &text, const QList<int> &blanks, int randomize, 
     }
     LoadAnswerWords();
     ClozeLoaded = true;
+}
+
+bool writePassageFile(const QString &path, const QString &header)
+{
+    using namespace Globals;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    auto pstring = [&out](const QString &item) {
+        const QByteArray bytes = item == LineEnd ? QByteArray("^^") : item.toUtf8();
+        out << quint8(bytes.size());
+        out.writeRawData(bytes.constData(), int(bytes.size()));
+    };
+    pstring(header);
+    out << qint16(Randomize) << qint16(DummyWordCount) << qint16(MissingWordDisplayOptions)
+        << quint16(TotalWordCount) << qint16(RemovedWordCount);
+    for (qint64 i = 1; i <= TotalWordCount; ++i)
+        pstring(Words[i]);
+    for (qint64 i = 1; i <= TotalWordCount; ++i)
+        pstring(EditedWords[i]);
+    for (qint64 k = 1; k <= RemovedWordCount; ++k)
+        out << quint8(WordStatus[k] ? 1 : 0);
+    for (qint64 k = 1; k <= RemovedWordCount; ++k)
+        out << qint16(WordPositions[k]);
+    return out.status() == QDataStream::Ok && file.flush();
 }
 
 } // namespace Fixtures
