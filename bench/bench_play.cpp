@@ -101,6 +101,9 @@ void fillModel(const Passage &p, qint64 order)
 // The same passage as a passage file, for the real reader where it is built.
 QString writePassageFile(const Passage &p, const QString &path)
 {
+    // Word positions are signed 16-bit: a longer passage has no file form.
+    if (p.items.size() > 32767)
+        return {};
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return {};

@@ -8,13 +8,15 @@ BinaryReader::BinaryReader(QIODevice *device) : m_device(device)
 {
     if (!m_device || !m_device->isReadable() || m_device->isSequential())
         m_ok = false;
+    else
+        m_size = m_device->size(); // asked once: for a file each call is a system call
 }
 
 qint64 BinaryReader::left() const
 {
     if (!m_device)
         return 0;
-    const qint64 n = m_device->size() - m_device->pos();
+    const qint64 n = m_size - m_device->pos();
     return n > 0 ? n : 0;
 }
 

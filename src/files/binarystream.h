@@ -34,6 +34,7 @@ private:
     bool raw(char *into, qint64 n);
 
     QIODevice *m_device;
+    qint64 m_size = 0;
     bool m_ok = true;
 };
 
