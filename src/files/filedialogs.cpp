@@ -9,6 +9,24 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace {
+// The open dialog of the passage and game files; remembers the chosen folder.
+// Empty when cancelled.
+QString chooseFileToOpen(const QString &title, const FileType &type)
+{
+    Dialogs::FileRequest request;
+    request.kind = Dialogs::FileRequest::Open;
+    request.parent = FileSupport::dialogParent();
+    request.directory = FileSupport::firstFolder(false);
+    request.title = title;
+    request.filters = {type.filter()};
+    const QString path = Dialogs::provider().file(request);
+    if (!path.isEmpty())
+        Globals::lastdir = FileSupport::folderOf(path);
+    return path;
+}
+} // namespace
+
 void App::OpenClozeFile(bool)
 {
     if (ClozeModified) {
@@ -28,18 +46,11 @@ void App::OpenClozeFile(bool)
         }
     }
 
-    Dialogs::FileRequest request;
-    request.kind = Dialogs::FileRequest::Open;
-    request.parent = FileSupport::dialogParent();
-    request.directory = FileSupport::firstFolder(false);
-    request.title = kMsg4();
-    request.filters = {FileTypeGroup1::vantolifile().filter()};
-    const QString path = Dialogs::provider().file(request);
+    const QString path = chooseFileToOpen(kMsg4(), FileTypeGroup1::vantolifile());
     if (path.isEmpty()) {
         Event_EnableMenuItems();
         return;
     }
-    Globals::lastdir = FileSupport::folderOf(path);
 
     NewCloze();
     LoadCloze(path);
@@ -85,18 +96,11 @@ bool App::SaveClozeGameFile()
 
 void App::OpenClozeGameFile()
 {
-    Dialogs::FileRequest request;
-    request.kind = Dialogs::FileRequest::Open;
-    request.parent = FileSupport::dialogParent();
-    request.directory = FileSupport::firstFolder(false);
-    request.title = kFileSave3();
-    request.filters = {FileTypeGroup1::vantoligame().filter()};
-    const QString path = Dialogs::provider().file(request);
+    const QString path = chooseFileToOpen(kFileSave3(), FileTypeGroup1::vantoligame());
     if (path.isEmpty()) {
         Event_EnableMenuItems();
         return;
     }
-    Globals::lastdir = FileSupport::folderOf(path);
     LoadClozeGame(path);
     Event_EnableMenuItems();
 }
