@@ -141,8 +141,9 @@ QString QtProvider::file(const FileRequest &r)
 
 bool QtProvider::pageSetup(QPrinter *printer, QWidget *parent)
 {
-    // Qt's own dialog serves printers of the system only: for a PDF printer (the
-    // only kind there is while no printer is installed) it returns at once.
+    // Qt's own dialog serves printers of the system only ("cannot be used on
+    // non-native printers"): a PDF printer, the only kind there is while no
+    // printer is installed, gets ours.
     if (printer->outputFormat() != QPrinter::NativeFormat) {
         PageSetupDialog dlg(printer->pageLayout(), parent);
         if (dlg.exec() != QDialog::Accepted)

@@ -122,8 +122,9 @@ void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
         [&] {
             for (const QString &w :
                  run(xdotool, {"search", "--onlyvisible", "--pid", pid}).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                const QString size = windowSize(xdotool, w);
-                if (size.section(QLatin1Char('x'), 0, 0).toInt() < 1000 && size != QLatin1String("637x598"))
+                const QString size = windowSize(xdotool, w); // empty: gone meanwhile
+                const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
+                if (width > 0 && width < 1000 && size != QLatin1String("637x598"))
                     box = w;
             }
             return !box.isEmpty();

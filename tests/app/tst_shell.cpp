@@ -907,6 +907,7 @@ void TestShell::documentThatCannotBeOpenedAtStartup()
     });
     App::Startup({bad});
     QCOMPARE(user.ran(), 1);
+    QVERIFY(user.unexpected().isEmpty()); // the splash never came up
     QCOMPARE(shown, App::kMsg6());
     // The rejected file is the one named in the window.
     QCOMPARE(MainWindow::instance()->FileNameEditField->text(), QStringLiteral("not a passage.vtp"));
