@@ -48,7 +48,8 @@ QList<QPageSize::PageSizeId> paperSizes()
 
 QPageLayout::Unit unitFor(const QLocale &locale)
 {
-    return locale.measurementSystem() == QLocale::MetricSystem ? QPageLayout::Millimeter : QPageLayout::Inch;
+    // British paper is measured in millimetres, though the locale counts as imperial.
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageLayout::Inch : QPageLayout::Millimeter;
 }
 
 QPageLayout layoutFor(const QPageSize &paper, QPageLayout::Orientation orientation, const QMarginsF &margins,

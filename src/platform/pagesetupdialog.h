@@ -19,7 +19,7 @@ namespace PageSetupRules {
 
 // The paper sizes offered, in the order shown.
 QList<QPageSize::PageSizeId> paperSizes();
-// Millimetres, or inches where the locale measures in inches.
+// Inches where paper is measured in inches (the US system), else millimetres.
 QPageLayout::Unit unitFor(const QLocale &locale);
 // The layout for a paper, orientation and margins given in unit. Negative
 // margins count as 0; margins that leave less than an inch of paper across or

@@ -70,6 +70,8 @@ private slots:
     void messageBoxes();
     void pageSetupRules_data();
     void pageSetupRules();
+    void pageSetupUnits_data();
+    void pageSetupUnits();
     void pageSetupForAPdfPrinter_data();
     void pageSetupForAPdfPrinter();
     void printToPdfWithNoPrinter();
@@ -239,6 +241,22 @@ void TestDialogs::pageSetupRules()
     QVERIFY2(qAbs(m.left() - given.left()) < 0.01 && qAbs(m.top() - given.top()) < 0.01
                  && qAbs(m.right() - given.right()) < 0.01 && qAbs(m.bottom() - given.bottom()) < 0.01,
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())));
+}
+
+void TestDialogs::pageSetupUnits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("en_US") << "en_US" << int(QPageLayout::Inch);
+    QTest::newRow("en_GB, imperial but metric paper") << "en_GB" << int(QPageLayout::Millimeter);
+    QTest::newRow("de_DE") << "de_DE" << int(QPageLayout::Millimeter);
+}
+
+void TestDialogs::pageSetupUnits()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, unit);
+    QCOMPARE(int(PageSetupRules::unitFor(QLocale(locale))), unit);
 }
 
 void TestDialogs::pageSetupForAPdfPrinter_data()
