@@ -1,5 +1,5 @@
 // Any bytes through the passage reader and into the model.
-#include "files/passageformat.h"
+#include "formats/passageformat.h"
 #include "model/globals.h"
 
 #include <QBuffer>

@@ -8,7 +8,7 @@
 // "---", then the passage text. Lines end paragraphs; picture names a PNG or
 // JPEG beside the source, stored as JPEG.
 #include "app/app.h"
-#include "editor/passagebuilder.h"
+#include "model/passagebuilder.h"
 #include "model/globals.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 // The saved-game writer and reader: the model and the play window as shown.
 #include "app/app.h"
 #include "files/filesupport.h"
-#include "files/gameformat.h"
-#include "files/picturecodec.h"
+#include "formats/gameformat.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"

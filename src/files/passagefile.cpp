@@ -1,7 +1,7 @@
 // The model reset and the passage reader.
 #include "app/app.h"
 #include "files/filesupport.h"
-#include "files/passageformat.h"
+#include "formats/passageformat.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"

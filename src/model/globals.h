@@ -1,6 +1,6 @@
 #pragma once
 // The one passage and the one running game, shared by every window.
-#include "platform/list.h"
+#include "model/list.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 // The saved-game writer and reader.
 #include "app/app.h"
-#include "files/picturecodec.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"

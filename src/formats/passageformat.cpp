@@ -1,7 +1,7 @@
-#include "files/passageformat.h"
+#include "formats/passageformat.h"
 
-#include "files/binarystream.h"
-#include "files/picturecodec.h"
+#include "formats/binarystream.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
 
 namespace PassageFormat {

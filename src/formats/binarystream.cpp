@@ -1,4 +1,4 @@
-#include "files/binarystream.h"
+#include "formats/binarystream.h"
 
 #include <QIODevice>
 #include <QtEndian>
