@@ -106,6 +106,17 @@ void BinaryWriter::i16(qint64 v)
     m_data.append(reinterpret_cast<const char *>(b), 2);
 }
 
+void BinaryWriter::u16(qint64 v)
+{
+    if (v < 0 || v > std::numeric_limits<quint16>::max())
+        m_ok = false;
+    if (!m_ok)
+        return;
+    uchar b[2];
+    qToBigEndian<quint16>(quint16(v), b);
+    m_data.append(reinterpret_cast<const char *>(b), 2);
+}
+
 void BinaryWriter::i32(qint64 v)
 {
     if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())

@@ -1,46 +1,43 @@
+// The passage file's reader and writer.
 #include "formats/passageformat.h"
 
 #include "formats/binarystream.h"
-#include "formats/picturecodec.h"
-#include "model/globals.h"
 
 namespace PassageFormat {
 
 QString headerTest(const QString &version) { return QStringLiteral("Vantoli v") + version; }
 
-Result read(QIODevice *device, const QString &version, PassageData &out)
+Result read(QIODevice *device, const QString &version, PassageRecord &out, QString *header)
 {
-    out = PassageData();
+    out = PassageRecord();
     BinaryReader in(device);
     // A file too short for its header length is judged by the bytes it has:
     // without the test text it is another kind of file, not a damaged passage.
     const qint64 headerLength = in.u8();
     const bool headerWhole = in.ok() && headerLength <= in.left();
-    const QString header = QString::fromUtf8(in.bytes(qMin(headerLength, in.left())));
-    if (!header.contains(headerTest(version), Qt::CaseInsensitive))
+    const QString headerText = QString::fromUtf8(in.bytes(qMin(headerLength, in.left())));
+    if (!headerText.contains(headerTest(version), Qt::CaseInsensitive))
         return Result::NotVantoli;
     if (!headerWhole)
         return Result::Damaged;
+    if (header)
+        *header = headerText;
 
     out.Randomize = in.i16();
     out.DummyWordCount = in.i16();
     out.MissingWordDisplayOptions = in.i16();
-    out.TotalWordCount = in.u16();
-    out.RemovedWordCount = in.i16();
-    const qint64 t = out.TotalWordCount;
-    const qint64 w = out.RemovedWordCount;
+    const qint64 t = in.u16();
+    const qint64 w = in.i16();
 
     // Every item takes at least its length byte, twice over.
     if (!in.fits(t, 2))
         return Result::Damaged;
     out.Words.reserve(t);
-    for (qint64 i = 0; i < t && in.ok(); ++i) {
-        const QString item = in.pstring();
-        out.Words.append(item == Globals::FileBreak ? Globals::LineEnd : item);
-    }
-    out.ShownItems.reserve(t);
     for (qint64 i = 0; i < t && in.ok(); ++i)
-        out.ShownItems.append(in.pstring());
+        out.Words.append(in.pstring());
+    out.EditedWords.reserve(t);
+    for (qint64 i = 0; i < t && in.ok(); ++i)
+        out.EditedWords.append(in.pstring());
 
     // A flag byte and a position for every word.
     if (!in.fits(w, 3))
@@ -66,46 +63,36 @@ Result read(QIODevice *device, const QString &version, PassageData &out)
     return in.ok() ? Result::Ok : Result::Damaged;
 }
 
-void applyToModel(const PassageData &data)
+bool write(const PassageRecord &record, const QString &header, BinaryWriter &out)
 {
-    using namespace Globals;
-    SelectedWordCount = 0;
-    ClozeLoaded = false;
-    Randomize = data.Randomize;
-    DummyWordCount = data.DummyWordCount;
-    MissingWordDisplayOptions = data.MissingWordDisplayOptions;
-    TotalWordCount = data.TotalWordCount;
-    RemovedWordCount = data.RemovedWordCount;
-
-    Words.reserve(data.Words.size());
-    for (const QString &item : data.Words)
-        Words.append(item);
-    EditedWords.reserve(data.ShownItems.size());
-    for (qsizetype i = 0; i < data.ShownItems.size(); ++i) {
-        const QString &item = data.ShownItems.at(i);
-        if (item.startsWith(QLatin1Char('{')))
-            EditedWords.append(BuildMissingWordFormat(item, i + 1));
-        else if (item == FileBreak)
-            EditedWords.append(LineEnd);
-        else
-            EditedWords.append(item);
+    const qint64 t = record.Words.size();
+    const qint64 w = record.WordPositions.size();
+    if (record.EditedWords.size() != t || record.WordStatus.size() != w)
+        out.fail();
+    out.pstring(header);
+    out.i16(record.Randomize);
+    out.i16(record.DummyWordCount);
+    out.i16(record.MissingWordDisplayOptions);
+    out.u16(t);
+    out.i16(w);
+    for (const QString &item : record.Words)
+        out.pstring(item);
+    for (const QString &item : record.EditedWords)
+        out.pstring(item);
+    for (const bool blank : record.WordStatus)
+        out.u8(blank ? 1 : 0);
+    for (const qint64 position : record.WordPositions) {
+        // The reader refuses a position outside the items.
+        if (position < 1 || position > t)
+            out.fail();
+        out.i16(position);
     }
-    for (const bool blank : data.WordStatus) {
-        WordStatus.append(blank);
-        WordStatusSaved.append(blank);
-        if (blank)
-            ++SelectedWordCount;
+    // No picture: the file ends after the positions.
+    if (!record.Picture.isEmpty()) {
+        out.i32(record.Picture.size());
+        out.bytes(record.Picture);
     }
-    for (const qint64 position : data.WordPositions)
-        WordPositions.append(position);
-
-    Clipart = data.Picture.isEmpty() ? QImage() : PictureCodec::fromJpeg(data.Picture);
-
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        TaggedWords.append(Words.at(WordPositions.at(k)));
-    LoadAnswerWords();
-    ClozeLoaded = true;
-    ReportString.clear();
+    return out.ok();
 }
 
 } // namespace PassageFormat

@@ -1,25 +1,12 @@
 #pragma once
 // The passage file, read into a plain record first so that nothing of a
-// damaged file reaches the model.
-#include <QByteArray>
-#include <QList>
+// damaged file reaches the model, and written from one.
+#include "model/passagerecord.h"
+
 #include <QString>
-#include <QStringList>
 
+class BinaryWriter;
 class QIODevice;
-
-struct PassageData {
-    qint64 Randomize = 0;
-    qint64 DummyWordCount = 0;
-    qint64 MissingWordDisplayOptions = 0;
-    qint64 TotalWordCount = 0;   // T
-    qint64 RemovedWordCount = 0; // W
-    QStringList Words;           // T items, paragraph breaks already the line end
-    QStringList ShownItems;      // T shown items as stored
-    QList<bool> WordStatus;      // W flags
-    QList<qint64> WordPositions; // W positions, each within 1..T
-    QByteArray Picture;          // JPEG bytes, empty: none
-};
 
 namespace PassageFormat {
 
@@ -28,15 +15,17 @@ enum class Result { Ok, NotVantoli, Damaged };
 // The text a header must contain: "Vantoli v" + the version text.
 QString headerTest(const QString &version);
 
-// Reads a whole passage. NotVantoli: the header lacks the test text (nothing
-// after it is read). Damaged: cut short, a negative count, a count larger
-// than the bytes left, a picture length that does not fit, or a word position
-// outside the items.
-Result read(QIODevice *device, const QString &version, PassageData &out);
+// Reads a whole passage; items and shown items come as stored ("^^" stays).
+// NotVantoli: the header lacks the test text (nothing after it is read).
+// Damaged: cut short, a negative count, a count larger than the bytes left, a
+// picture length that does not fit, or a word position outside the items.
+// header, when given, receives the header text of an accepted file.
+Result read(QIODevice *device, const QString &version, PassageRecord &out, QString *header = nullptr);
 
-// Puts a read passage into the reset model: items, shown items with their
-// hints rebuilt for the hint style, flags, positions, tagged words, the answer
-// list and the picture; sets ClozeLoaded and empties the report text.
-void applyToModel(const PassageData &data);
+// Appends the file of record under header to out. False, with out failed, when
+// a field does not fit the format (a text over 255 bytes, more than 65535
+// items, a count, option or position outside 16 bits, a position outside the
+// items, or lists of different lengths): what is written always reads back.
+bool write(const PassageRecord &record, const QString &header, BinaryWriter &out);
 
 } // namespace PassageFormat

@@ -84,10 +84,6 @@ QString FindLocale();
 // The same rule for a given locale identifier.
 QString FindLocale(const QString &localeName);
 
-// Modal notes with a headline and an explanation.
-void MessageOK(const QString &message, const QString &explanation, const QString &unused = {});
-int MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel);
-
 // Back to the values of program start (tests use it between cases).
 void ResetAllForTesting();
 

@@ -7,7 +7,7 @@
 #include "reports/graphicwnd.h"
 #include "support/fixtures.h"
 
-#include "filebytes.h"
+#include "support/filebytes.h"
 
 #include <QAction>
 #include <QLabel>
