@@ -20,7 +20,8 @@ QString headerTest(const QString &version);
 // Damaged: cut short, a negative count, a count larger than the bytes left, a
 // picture length that does not fit, or a word position outside the items.
 // header, when given, receives the header text of an accepted file.
-Result read(QIODevice *device, const QString &version, PassageRecord &out, QString *header = nullptr);
+Result read(QIODevice *device, const QString &version, PassageRecord &out,
+            QString *header = nullptr);
 
 // Appends the file of record under header to out. False, with out failed, when
 // a field does not fit the format (a text over 255 bytes, more than 65535

@@ -45,6 +45,9 @@ bool isDark()
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
 }
 
-QColor secondaryBackground() { return isDark() ? QColor(0x33, 0x31, 0x31) : QColor(0xEB, 0xEC, 0xEB); }
+QColor secondaryBackground()
+{
+    return isDark() ? QColor(0x33, 0x31, 0x31) : QColor(0xEB, 0xEC, 0xEB);
+}
 
 } // namespace Appearance

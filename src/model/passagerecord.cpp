@@ -64,8 +64,8 @@ void takePassage(const PassageRecord &record, BlankRebuild rule)
     EditedWords.reserve(t);
     for (qsizetype i = 0; i < t; ++i) {
         const QString shown = record.EditedWords.value(i);
-        const bool blank = rule == BlankRebuild::BraceItems ? shown.startsWith(QLatin1Char('{'))
-                                                            : rebuild.at(i);
+        const bool blank =
+            rule == BlankRebuild::BraceItems ? shown.startsWith(QLatin1Char('{')) : rebuild.at(i);
         if (blank)
             EditedWords.append(BuildMissingWordFormat(shown, i + 1));
         else if (shown == FileBreak)

@@ -27,7 +27,8 @@ namespace Globals {
 // Which shown items get their blank text rebuilt in the hint style at hand-over.
 enum class BlankRebuild {
     BraceItems,       // every shown item that begins with "{" (the passage reader)
-    RemovedWordsOnly, // only the items of removed words (the editor: a kept word typed as "{x" stays as typed)
+    RemovedWordsOnly, // only the items of removed words (the editor: a kept word typed as "{x"
+                      // stays as typed)
     None,             // no item: the shown items already carry their hints (the game reader)
 };
 // Puts a passage into a model that App::NewCloze has just reset: options, counts, items

@@ -27,7 +27,8 @@ QString scoreText(qint64 blanks, qint64 wrong)
 
 bool applause(qint64 blanks, qint64 wrong) { return blanks > 0 && percent(blanks, wrong) == 100; }
 
-QString reportText(const List<QString> &answers, const List<QString> &results, const QString &correct)
+QString reportText(const List<QString> &answers, const List<QString> &results,
+                   const QString &correct)
 {
     QString report;
     for (qint64 i = 1; i <= results.upperBound(); ++i) {

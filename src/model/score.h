@@ -17,7 +17,8 @@ QString scoreText(qint64 blanks, qint64 wrong);
 bool applause(qint64 blanks, qint64 wrong);
 // One line per blank whose result does not contain correct: the answer, " - ",
 // the result and a line end.
-QString reportText(const List<QString> &answers, const List<QString> &results, const QString &correct);
+QString reportText(const List<QString> &answers, const List<QString> &results,
+                   const QString &correct);
 // The clock as the title shows it: whole minutes, ":", two-digit seconds.
 QString clockText(qint64 seconds);
 } // namespace Score
