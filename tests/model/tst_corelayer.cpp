@@ -27,8 +27,8 @@ void TestCoreLayer::noWidgetsInTheProcess()
 void TestCoreLayer::includes_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QStringList>("allowed");    // project folders it may include
-    QTest::addColumn<bool>("coreQtOnly");        // Qt headers of QtCore and QtGui alone
+    QTest::addColumn<QStringList>("allowed"); // project folders it may include
+    QTest::addColumn<bool>("coreQtOnly");     // Qt headers of QtCore and QtGui alone
     QTest::newRow("model") << "model" << QStringList{"model"} << true;
     QTest::newRow("formats") << "formats" << QStringList{"model", "formats"} << true;
     QTest::newRow("platform") << "platform" << QStringList{"model", "formats", "platform"} << false;
@@ -43,7 +43,8 @@ void TestCoreLayer::includes()
     const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
                                      QRegularExpression::MultilineOption);
     QStringList wrong;
-    QDirIterator it(QStringLiteral(VANTOLI_SOURCE_DIR "/src/") + folder, {"*.h", "*.cpp"}, QDir::Files);
+    QDirIterator it(QStringLiteral(VANTOLI_SOURCE_DIR "/src/") + folder, {"*.h", "*.cpp"},
+                    QDir::Files);
     int files = 0;
     while (it.hasNext()) {
         QFile file(it.next());
@@ -58,10 +59,11 @@ void TestCoreLayer::includes()
                     wrong << it.fileName() + ": " + name;
             } else if (coreQtOnly && name.startsWith(QLatin1Char('Q'))) {
                 const QString module = name.section(QLatin1Char('/'), 0, 0);
-                const bool found = name.contains(QLatin1Char('/'))
-                                       ? (module == QLatin1String("QtCore") || module == QLatin1String("QtGui"))
-                                       : (QFile::exists(headers + "/QtCore/" + name)
-                                          || QFile::exists(headers + "/QtGui/" + name));
+                const bool found =
+                    name.contains(QLatin1Char('/'))
+                        ? (module == QLatin1String("QtCore") || module == QLatin1String("QtGui"))
+                        : (QFile::exists(headers + "/QtCore/" + name)
+                           || QFile::exists(headers + "/QtGui/" + name));
                 if (!found)
                     wrong << it.fileName() + ": <" + name + ">";
             }
