@@ -191,13 +191,15 @@ void QtProvider::openDocument(const QString &path, std::function<void(bool opene
         process->deleteLater();
         done(opened);
     };
-    QObject::connect(process, &QProcess::finished, process, [answer](int code, QProcess::ExitStatus status) {
-        answer(status == QProcess::NormalExit && code == 0);
-    });
-    QObject::connect(process, &QProcess::errorOccurred, process, [answer](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            answer(false);
-    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [answer](int code, QProcess::ExitStatus status) {
+                         answer(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [answer](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             answer(false);
+                     });
     process->start();
 }
 

@@ -42,24 +42,26 @@ void fitPair(double &a, double &b, double length, double inch)
 
 QList<QPageSize::PageSizeId> paperSizes()
 {
-    return {QPageSize::A4,     QPageSize::A5,     QPageSize::A3,        QPageSize::B5,
-            QPageSize::Letter, QPageSize::Legal,  QPageSize::Executive, QPageSize::Tabloid};
+    return {QPageSize::A4,     QPageSize::A5,    QPageSize::A3,        QPageSize::B5,
+            QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid};
 }
 
 QPageLayout::Unit unitFor(const QLocale &locale)
 {
     // British paper is measured in millimetres, though the locale counts as imperial.
-    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageLayout::Inch : QPageLayout::Millimeter;
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageLayout::Inch
+                                                                   : QPageLayout::Millimeter;
 }
 
-QPageLayout layoutFor(const QPageSize &paper, QPageLayout::Orientation orientation, const QMarginsF &margins,
-                      QPageLayout::Unit unit)
+QPageLayout layoutFor(const QPageSize &paper, QPageLayout::Orientation orientation,
+                      const QMarginsF &margins, QPageLayout::Unit unit)
 {
-    QPageLayout layout(paper.isValid() ? paper : QPageSize(QPageSize::A4), orientation, QMarginsF(), unit,
-                       QMarginsF());
+    QPageLayout layout(paper.isValid() ? paper : QPageSize(QPageSize::A4), orientation, QMarginsF(),
+                       unit, QMarginsF());
     const QSizeF full = layout.fullRect(unit).size();
     const double inch = 72.0 / pointsPerUnit(unit);
-    double left = margins.left(), right = margins.right(), top = margins.top(), bottom = margins.bottom();
+    double left = margins.left(), right = margins.right(), top = margins.top(),
+           bottom = margins.bottom();
     fitPair(left, right, full.width(), inch);
     fitPair(top, bottom, full.height(), inch);
     layout.setMargins(QMarginsF(left, top, right, bottom));
@@ -69,8 +71,7 @@ QPageLayout layoutFor(const QPageSize &paper, QPageLayout::Orientation orientati
 } // namespace PageSetupRules
 
 PageSetupDialog::PageSetupDialog(const QPageLayout &layout, QWidget *parent, const QLocale &locale)
-    : QDialog(parent)
-    , m_unit(PageSetupRules::unitFor(locale))
+    : QDialog(parent), m_unit(PageSetupRules::unitFor(locale))
 {
     setWindowTitle(tr("Page Setup"));
 
@@ -152,19 +153,18 @@ QPageSize PageSetupDialog::chosenPaper() const
 
 QPageLayout PageSetupDialog::pageLayout() const
 {
-    return PageSetupRules::layoutFor(chosenPaper(),
-                                     Landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(MarginLeft->value(), MarginTop->value(), MarginRight->value(),
-                                               MarginBottom->value()),
-                                     m_unit);
+    return PageSetupRules::layoutFor(
+        chosenPaper(), Landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(MarginLeft->value(), MarginTop->value(), MarginRight->value(),
+                  MarginBottom->value()),
+        m_unit);
 }
 
 void PageSetupDialog::showLayout(const QPageLayout &layout)
 {
     // An own paper that is not offered stands first in the list.
-    PaperSize->setCurrentIndex(m_extraPaper.isValid()
-                                   ? 0
-                                   : qMax(0, PaperSize->findData(int(layout.pageSize().id()))));
+    PaperSize->setCurrentIndex(
+        m_extraPaper.isValid() ? 0 : qMax(0, PaperSize->findData(int(layout.pageSize().id()))));
     (layout.orientation() == QPageLayout::Landscape ? Landscape : Portrait)->setChecked(true);
     const QMarginsF m = layout.margins(m_unit);
     MarginLeft->setValue(m.left());

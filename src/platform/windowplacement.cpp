@@ -20,9 +20,7 @@ QMargins frameMargins(const QWidget *window)
 class FrameKeeper : public QObject {
 public:
     FrameKeeper(QWidget *window, const QRect &frame)
-        : QObject(window)
-        , m_window(window)
-        , m_frame(frame)
+        : QObject(window), m_window(window), m_frame(frame)
     {
         setObjectName(QStringLiteral("WindowPlacement::FrameKeeper"));
         window->installEventFilter(this);
@@ -87,7 +85,7 @@ void setFrameGeometry(QWidget *window, const QRect &frame)
     if (!window)
         return;
     delete window->findChild<FrameKeeper *>(QStringLiteral("WindowPlacement::FrameKeeper"),
-                                              Qt::FindDirectChildrenOnly);
+                                            Qt::FindDirectChildrenOnly);
     (new FrameKeeper(window, frame))->apply();
 }
 

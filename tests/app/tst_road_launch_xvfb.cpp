@@ -120,8 +120,8 @@ void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
     QString box;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            for (const QString &w :
-                 run(xdotool, {"search", "--onlyvisible", "--pid", pid}).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            for (const QString &w : run(xdotool, {"search", "--onlyvisible", "--pid", pid})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
                 const QString size = windowSize(xdotool, w); // empty: gone meanwhile
                 const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
                 if (width > 0 && width < 1000 && size != QLatin1String("637x598"))

@@ -30,12 +30,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -869,9 +869,9 @@ void TestShell::splashNeverHidesABox()
         Dialogs::stop(App::kMsg7(), w);
     } else {
         user.then([&](QWidget *modal) {
-               QVERIFY2(qobject_cast<SplashWnd *>(modal), modal->metaObject()->className());
-               Dialogs::stop(App::kMsg7(), w);
-           })
+                QVERIFY2(qobject_cast<SplashWnd *>(modal), modal->metaObject()->className());
+                Dialogs::stop(App::kMsg7(), w);
+            })
             .then(answerTheBox);
         w->TimerShowSplash_Action();
     }
@@ -910,7 +910,8 @@ void TestShell::documentThatCannotBeOpenedAtStartup()
     QVERIFY(user.unexpected().isEmpty()); // the splash never came up
     QCOMPARE(shown, App::kMsg6());
     // The rejected file is the one named in the window.
-    QCOMPARE(MainWindow::instance()->FileNameEditField->text(), QStringLiteral("not a passage.vtp"));
+    QCOMPARE(MainWindow::instance()->FileNameEditField->text(),
+             QStringLiteral("not a passage.vtp"));
     QVERIFY(!Globals::ClozeLoaded);
 }
 

@@ -60,7 +60,8 @@ void TestShellFrame::framedWindowFitsTheUsableArea()
     QTRY_VERIFY(!w->findChild<QObject *>(QStringLiteral("WindowPlacement::FrameKeeper")));
     w->resize(w->width() - 200, w->height() - 100);
     w->move(frame.topLeft() + QPoint(60, 40));
-    QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().topLeft(), frame.topLeft() + QPoint(60, 40), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().topLeft(), frame.topLeft() + QPoint(60, 40),
+                              30000);
     QCOMPARE(w->size(), frame.size().shrunkBy(margins) - QSize(200, 100));
 }
 

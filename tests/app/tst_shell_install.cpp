@@ -158,7 +158,8 @@ void TestShellInstall::iconInstalledWhenDrawn()
     for (const char *size : {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
         QVERIFY2(sizes.contains(QLatin1String(size)), size);
     for (const QString &size : sizes) {
-        const QString png = share(QStringLiteral("icons/hicolor/%1/apps/vantoli-player.png").arg(size));
+        const QString png =
+            share(QStringLiteral("icons/hicolor/%1/apps/vantoli-player.png").arg(size));
         QVERIFY2(QFile::exists(png), qPrintable(png));
         const int px = size.section(QLatin1Char('x'), 0, 0).toInt();
         QCOMPARE(QImageReader(png).size(), QSize(px, px));

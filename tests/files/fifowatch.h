@@ -14,8 +14,7 @@
 
 class FifoWatch {
 public:
-    explicit FifoWatch(const QString &path)
-        : m_path(QFile::encodeName(path))
+    explicit FifoWatch(const QString &path) : m_path(QFile::encodeName(path))
     {
         m_valid = ::mkfifo(m_path.constData(), 0600) == 0;
         if (m_valid)

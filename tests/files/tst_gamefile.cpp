@@ -323,7 +323,8 @@ void TestGameFile::loadPicture_data()
     QTest::newRow("jpeg") << Bytes().i32(jpeg.size()).raw(jpeg).data() << true << true;
     QTest::newRow("not a jpeg") << Bytes().i32(5).raw("hello").data() << true << false;
     const QByteArray huge = jpegClaiming(jpeg, 5600, 5600);
-    QTest::newRow("claims 5600 x 5600") << Bytes().i32(huge.size()).raw(huge).data() << true << false;
+    QTest::newRow("claims 5600 x 5600")
+        << Bytes().i32(huge.size()).raw(huge).data() << true << false;
 }
 
 void TestGameFile::loadPicture()
@@ -347,12 +348,17 @@ void TestGameFile::savedTextIsWhatIsShown_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("no-break space") << QString::fromUtf8("9\u00a0h\u00a0{1}") << QByteArray("9\xc2\xa0h\xc2\xa0{1}");
-    QTest::newRow("line separator") << QString::fromUtf8("A dog\u2028ran") << QByteArray("A dog\xe2\x80\xa8ran");
-    QTest::newRow("paragraphs") << QStringLiteral("The cat.\n\nA dog") << QByteArray("The cat.\n\nA dog");
+    QTest::newRow("no-break space")
+        << QString::fromUtf8("9\u00a0h\u00a0{1}") << QByteArray("9\xc2\xa0h\xc2\xa0{1}");
+    QTest::newRow("line separator")
+        << QString::fromUtf8("A dog\u2028ran") << QByteArray("A dog\xe2\x80\xa8ran");
+    QTest::newRow("paragraphs") << QStringLiteral("The cat.\n\nA dog")
+                                << QByteArray("The cat.\n\nA dog");
     // A paragraph separator shows as a new paragraph, which the file holds as a line end.
-    QTest::newRow("paragraph separator") << QString::fromUtf8("The cat.\u2029A dog") << QByteArray("The cat.\nA dog");
-    QTest::newRow("tab and accents") << QString::fromUtf8("\tÉté, \u00bfqué?") << QByteArray("\t\xc3\x89t\xc3\xa9, \xc2\xbfqu\xc3\xa9?");
+    QTest::newRow("paragraph separator")
+        << QString::fromUtf8("The cat.\u2029A dog") << QByteArray("The cat.\nA dog");
+    QTest::newRow("tab and accents") << QString::fromUtf8("\tÉté, \u00bfqué?")
+                                     << QByteArray("\t\xc3\x89t\xc3\xa9, \xc2\xbfqu\xc3\xa9?");
 }
 
 void TestGameFile::savedTextIsWhatIsShown()

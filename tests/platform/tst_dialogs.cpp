@@ -36,7 +36,8 @@ QString pdfInfo(const QString &pdf, const QString &field)
     p.start(QStringLiteral("pdfinfo"), {pdf});
     if (!p.waitForFinished(30000))
         return {};
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(field + QLatin1Char(':')))
             return line.mid(field.size() + 1).trimmed();
     }
@@ -82,15 +83,9 @@ private:
     QByteArray m_path;
 };
 
-void TestDialogs::initTestCase()
-{
-    m_path = qgetenv("PATH");
-}
+void TestDialogs::initTestCase() { m_path = qgetenv("PATH"); }
 
-void TestDialogs::cleanup()
-{
-    qputenv("PATH", m_path);
-}
+void TestDialogs::cleanup() { qputenv("PATH", m_path); }
 
 void TestDialogs::messageBoxes_data()
 {
@@ -103,27 +98,31 @@ void TestDialogs::messageBoxes_data()
     QTest::addColumn<Button>("answer");
     QTest::addColumn<int>("qtIcon");
 
-    QTest::newRow("stop, OK") << Icon::Stop << "There was a problem opening the Cloze Passage." << ""
-                              << QList<Button>{Button::OK} << QStringList{"OK"} << 0 << Button::OK
-                              << int(QMessageBox::Critical);
+    QTest::newRow("stop, OK") << Icon::Stop << "There was a problem opening the Cloze Passage."
+                              << "" << QList<Button>{Button::OK} << QStringList{"OK"} << 0
+                              << Button::OK << int(QMessageBox::Critical);
     QTest::newRow("note with explanation, OK and Cancel, Cancel")
-        << Icon::Note << "Stop the clock?" << "The time so far is kept." << QList<Button>{Button::OK, Button::Cancel}
+        << Icon::Note << "Stop the clock?"
+        << "The time so far is kept." << QList<Button>{Button::OK, Button::Cancel}
         << QStringList{"OK", "Cancel"} << 1 << Button::Cancel << int(QMessageBox::Information);
     QTest::newRow("question, Yes No Cancel, No")
-        << Icon::Question << "Save Cloze Passage?" << "" << QList<Button>{Button::Yes, Button::No, Button::Cancel}
+        << Icon::Question << "Save Cloze Passage?"
+        << "" << QList<Button>{Button::Yes, Button::No, Button::Cancel}
         << QStringList{"Yes", "No", "Cancel"} << 1 << Button::No << int(QMessageBox::Question);
-    QTest::newRow("Escape is Cancel") << Icon::Question << "Save file duck.vtp first?" << ""
-                                      << QList<Button>{Button::Yes, Button::No, Button::Cancel}
-                                      << QStringList{"Yes", "No", "Cancel"} << -1 << Button::Cancel
-                                      << int(QMessageBox::Question);
-    QTest::newRow("plain, Escape on OK alone") << Icon::None << "Nothing to Print, Open a CLOZE Game first." << ""
-                                               << QList<Button>{Button::OK} << QStringList{"OK"} << -1 << Button::OK
-                                               << int(QMessageBox::NoIcon);
+    QTest::newRow("Escape is Cancel")
+        << Icon::Question << "Save file duck.vtp first?"
+        << "" << QList<Button>{Button::Yes, Button::No, Button::Cancel}
+        << QStringList{"Yes", "No", "Cancel"} << -1 << Button::Cancel << int(QMessageBox::Question);
+    QTest::newRow("plain, Escape on OK alone")
+        << Icon::None << "Nothing to Print, Open a CLOZE Game first."
+        << "" << QList<Button>{Button::OK} << QStringList{"OK"} << -1 << Button::OK
+        << int(QMessageBox::NoIcon);
     // Text from files and users: markup and links are shown as typed.
-    QTest::newRow("markup stays text") << Icon::Caution << "<b>duck</b>.vtp & <i>more</i>"
-                                       << "<b>bold</b> <a href=\"http://127.0.0.1/\">link</a> <br> &amp;"
-                                       << QList<Button>{Button::OK} << QStringList{"OK"} << 0 << Button::OK
-                                       << int(QMessageBox::Warning);
+    QTest::newRow("markup stays text")
+        << Icon::Caution << "<b>duck</b>.vtp & <i>more</i>"
+        << "<b>bold</b> <a href=\"http://127.0.0.1/\">link</a> <br> &amp;"
+        << QList<Button>{Button::OK} << QStringList{"OK"} << 0 << Button::OK
+        << int(QMessageBox::Warning);
 }
 
 void TestDialogs::messageBoxes()
@@ -147,7 +146,8 @@ void TestDialogs::messageBoxes()
         QCOMPARE(box->text(), text);
         QCOMPARE(box->informativeText(), informative);
         QCOMPARE(int(box->icon()), qtIcon);
-        QVERIFY(box->windowTitle().isEmpty() || box->windowTitle() == QCoreApplication::applicationName());
+        QVERIFY(box->windowTitle().isEmpty()
+                || box->windowTitle() == QCoreApplication::applicationName());
         // Both lines are plain text: what the label shows is what was given.
         auto *main = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(main);
@@ -169,16 +169,20 @@ void TestDialogs::messageBoxes()
         if (press < 0)
             QTest::keyClick(box, Qt::Key_Escape);
         else
-            box->button(QMessageBox::StandardButton(
-                              [&] {
-                                  switch (buttons.at(press)) {
-                                  case Button::OK: return QMessageBox::Ok;
-                                  case Button::Cancel: return QMessageBox::Cancel;
-                                  case Button::Yes: return QMessageBox::Yes;
-                                  case Button::No: return QMessageBox::No;
-                                  default: return QMessageBox::NoButton;
-                                  }
-                              }()))
+            box->button(QMessageBox::StandardButton([&] {
+                   switch (buttons.at(press)) {
+                   case Button::OK:
+                       return QMessageBox::Ok;
+                   case Button::Cancel:
+                       return QMessageBox::Cancel;
+                   case Button::Yes:
+                       return QMessageBox::Yes;
+                   case Button::No:
+                       return QMessageBox::No;
+                   default:
+                       return QMessageBox::NoButton;
+                   }
+               }()))
                 ->click();
     });
 
@@ -202,26 +206,26 @@ void TestDialogs::pageSetupRules_data()
     QTest::addColumn<QMarginsF>("asked");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QMarginsF>("given");
-    QTest::newRow("A4, margins that fit") << int(QPageSize::A4) << int(QPageLayout::Portrait)
-                                          << QMarginsF(20, 15, 10, 25) << int(QPageLayout::Millimeter)
-                                          << QMarginsF(20, 15, 10, 25);
-    QTest::newRow("Letter landscape, inches") << int(QPageSize::Letter) << int(QPageLayout::Landscape)
-                                              << QMarginsF(1, 0.5, 1, 0.5) << int(QPageLayout::Inch)
-                                              << QMarginsF(1, 0.5, 1, 0.5);
-    QTest::newRow("negative margins are none") << int(QPageSize::A5) << int(QPageLayout::Portrait)
-                                               << QMarginsF(-5, -1, 0, 12) << int(QPageLayout::Millimeter)
-                                               << QMarginsF(0, 0, 0, 12);
+    QTest::newRow("A4, margins that fit")
+        << int(QPageSize::A4) << int(QPageLayout::Portrait) << QMarginsF(20, 15, 10, 25)
+        << int(QPageLayout::Millimeter) << QMarginsF(20, 15, 10, 25);
+    QTest::newRow("Letter landscape, inches")
+        << int(QPageSize::Letter) << int(QPageLayout::Landscape) << QMarginsF(1, 0.5, 1, 0.5)
+        << int(QPageLayout::Inch) << QMarginsF(1, 0.5, 1, 0.5);
+    QTest::newRow("negative margins are none")
+        << int(QPageSize::A5) << int(QPageLayout::Portrait) << QMarginsF(-5, -1, 0, 12)
+        << int(QPageLayout::Millimeter) << QMarginsF(0, 0, 0, 12);
     // 8.5 in across leaves 7.5 in for 6 + 9: cut to 3 and 4.5.
-    QTest::newRow("too wide, cut in proportion") << int(QPageSize::Letter) << int(QPageLayout::Portrait)
-                                                 << QMarginsF(6, 1, 9, 1) << int(QPageLayout::Inch)
-                                                 << QMarginsF(3, 1, 4.5, 1);
+    QTest::newRow("too wide, cut in proportion")
+        << int(QPageSize::Letter) << int(QPageLayout::Portrait) << QMarginsF(6, 1, 9, 1)
+        << int(QPageLayout::Inch) << QMarginsF(3, 1, 4.5, 1);
     // Landscape Letter is 8.5 in high: 9 + 0 are cut to 7.5 (one inch less).
-    QTest::newRow("too high after turning") << int(QPageSize::Letter) << int(QPageLayout::Landscape)
-                                            << QMarginsF(0.5, 9, 0.5, 0) << int(QPageLayout::Inch)
-                                            << QMarginsF(0.5, 7.5, 0.5, 0);
+    QTest::newRow("too high after turning")
+        << int(QPageSize::Letter) << int(QPageLayout::Landscape) << QMarginsF(0.5, 9, 0.5, 0)
+        << int(QPageLayout::Inch) << QMarginsF(0.5, 7.5, 0.5, 0);
     QTest::newRow("not a number") << int(QPageSize::A4) << int(QPageLayout::Portrait)
-                                  << QMarginsF(qQNaN(), qInf(), 10, 10) << int(QPageLayout::Millimeter)
-                                  << QMarginsF(0, 0, 10, 10);
+                                  << QMarginsF(qQNaN(), qInf(), 10, 10)
+                                  << int(QPageLayout::Millimeter) << QMarginsF(0, 0, 10, 10);
 }
 
 void TestDialogs::pageSetupRules()
@@ -232,15 +236,20 @@ void TestDialogs::pageSetupRules()
     QFETCH(int, unit);
     QFETCH(QMarginsF, given);
     const QPageLayout layout = PageSetupRules::layoutFor(QPageSize(QPageSize::PageSizeId(paper)),
-                                                         QPageLayout::Orientation(orientation), asked,
-                                                         QPageLayout::Unit(unit));
+                                                         QPageLayout::Orientation(orientation),
+                                                         asked, QPageLayout::Unit(unit));
     QVERIFY(layout.isValid());
     QCOMPARE(int(layout.pageSize().id()), paper);
     QCOMPARE(int(layout.orientation()), orientation);
     const QMarginsF m = layout.margins(QPageLayout::Unit(unit));
     QVERIFY2(qAbs(m.left() - given.left()) < 0.01 && qAbs(m.top() - given.top()) < 0.01
-                 && qAbs(m.right() - given.right()) < 0.01 && qAbs(m.bottom() - given.bottom()) < 0.01,
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())));
+                 && qAbs(m.right() - given.right()) < 0.01
+                 && qAbs(m.bottom() - given.bottom()) < 0.01,
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(m.left())
+                            .arg(m.top())
+                            .arg(m.right())
+                            .arg(m.bottom())));
 }
 
 void TestDialogs::pageSetupUnits_data()
@@ -272,8 +281,8 @@ void TestDialogs::pageSetupForAPdfPrinter()
     QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); // millimetres
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(12, 14, 16, 18),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                      QMarginsF(12, 14, 16, 18), QPageLayout::Millimeter));
     const QPageLayout before = printer.pageLayout();
 
     ModalScript user;
@@ -316,8 +325,8 @@ void TestDialogs::printToPdfWithNoPrinter()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("passage.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 
     ModalScript user;
     user.then([&](QWidget *w) {
@@ -329,7 +338,8 @@ void TestDialogs::printToPdfWithNoPrinter()
         QStringList offered;
         for (int i = 0; i < printers->count(); ++i)
             offered << printers->itemText(i);
-        QVERIFY2(offered.contains(QPrintDialog::tr("Print to File (PDF)")), qPrintable(offered.join('|')));
+        QVERIFY2(offered.contains(QPrintDialog::tr("Print to File (PDF)")),
+                 qPrintable(offered.join('|')));
         QCOMPARE(printers->currentText(), QPrintDialog::tr("Print to File (PDF)"));
         auto *file = dlg->findChild<QLineEdit *>(QStringLiteral("filename"));
         QVERIFY(file && file->isEnabled());
