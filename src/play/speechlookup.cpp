@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -29,6 +30,19 @@ bool isTrimmed(QChar c)
 {
     static const QString set = QStringLiteral("*%;?/#\"") + QChar(187) + QChar(171) + QLatin1Char('.');
     return set.contains(c);
+}
+
+// Shows a selection without scrolling to it: the walk runs on the press, and
+// the release of that press must still find what was under the pointer.
+void selectInPlace(QTextEdit *field, const QTextCursor &cursor)
+{
+    QScrollBar *vertical = field->verticalScrollBar();
+    QScrollBar *horizontal = field->horizontalScrollBar();
+    const int v = vertical->value();
+    const int h = horizontal->value();
+    field->setTextCursor(cursor);
+    vertical->setValue(v);
+    horizontal->setValue(h);
 }
 
 QString trimPicked(const QString &s)
@@ -175,7 +189,7 @@ bool MainWindow::SelectionWalk(int x, int y, Walk walk)
     QTextCursor c(ClozePassageEditField->document());
     c.setPosition(int(qMin(S, L)));
     c.setPosition(int(qMin(S + length, L)), QTextCursor::KeepAnchor);
-    ClozePassageEditField->setTextCursor(c);
+    selectInPlace(ClozePassageEditField, c);
     talkstring = trimPicked(text.mid(S, length));
     return at(S) == QLatin1Char('{');
 }
