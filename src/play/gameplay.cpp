@@ -489,6 +489,9 @@ bool MainWindow::WordListBox_CellClick(int row, int)
                                                     QStringLiteral(", "));
     }
 
+    // A half-played game is worth a question before it is closed or replaced.
+    App::ClozeModified = true;
+
     QPointer<MainWindow> self(this);
     UpdateDisplay(false, right);
     if (!self)

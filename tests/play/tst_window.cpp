@@ -91,6 +91,8 @@ private slots:
     void resetRestartsRunningClock();
     void closeQuestion_data();
     void closeQuestion();
+    void playMarksGameChanged_data();
+    void playMarksGameChanged();
     void drop_data();
     void drop();
     void splashShownModallyAndClosed();
@@ -422,6 +424,54 @@ void TestWindow::closeQuestion()
     QCOMPARE(MainWindow::exists(), !closes);
     if (!closes)
         QCOMPARE(shown(w), QStringLiteral("A {1}________________ ran."));
+}
+
+void TestWindow::playMarksGameChanged_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("right word") << "right" << true;
+    QTest::newRow("wrong word") << "wrong" << true;
+    QTest::newRow("toolbar reset") << "toolbar reset" << true;
+    QTest::newRow("menu reset") << "menu reset" << true;
+    QTest::newRow("list click with no blank picked") << "no pick" << false;
+}
+
+void TestWindow::playMarksGameChanged()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, changed);
+    // As after opening a saved game or a passage file: nothing changed yet.
+    MainWindow *w = windowWithPassage(QStringLiteral("A cat and a dog ran."), {2, 5});
+    App::ClozeFile = QStringLiteral("/tmp/animals.vtp");
+    if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
+        QVERIFY(pressOn(w, int(shown(w).indexOf(QStringLiteral("{1}")) + 1)));
+        clickWord(w, action == QLatin1String("right") ? QStringLiteral("cat") : QStringLiteral("dog"));
+    } else if (action == QLatin1String("toolbar reset")) {
+        w->Toolbar11->TBReset->setEnabled(true);
+        w->Toolbar11_Action(w->Toolbar11, w->Toolbar11->TBReset);
+    } else if (action == QLatin1String("menu reset")) {
+        App::ClozeResetAnswers_Action();
+    } else {
+        clickWord(w, QStringLiteral("cat"));
+    }
+    QCOMPARE(App::ClozeModified, changed);
+
+    // Import asks first, and so does closing; Cancel keeps the game.
+    dialogs->messageAnswers << Dialogs::Button::Cancel << Dialogs::Button::Cancel;
+    App::OpenClozeFile();
+    const bool closed = w->close();
+    QCOMPARE(closed, !changed);
+    if (changed) {
+        QCOMPARE(dialogs->messages.size(), 2);
+        for (const Dialogs::Message &m : dialogs->messages)
+            QCOMPARE(m.text, QStringLiteral("Save file animals.vtp first?"));
+        QVERIFY(dialogs->files.isEmpty());
+    } else {
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(dialogs->files.size(), 1); // straight to the open dialog
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestWindow::drop_data()
