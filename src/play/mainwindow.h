@@ -160,4 +160,7 @@ private:
     bool SelectionWalk(int x, int y, Walk walk);
     void SpeakOrStop(const QString &text);
     void LoadLookup(const QString &address);
+    // Whether the panel was asked for a look-up of the player's own; until
+    // then it holds only the page loaded by itself, whose failure is no news.
+    bool m_ownLookupAsked = false;
 };

@@ -141,14 +141,20 @@ void MainWindow::HTMLViewerMain_DocumentComplete(const QString &) {}
 
 void MainWindow::HTMLViewerMain_Error(qint64 code, const QString &message)
 {
+    // The first page is loaded by the panel itself when look-up mode is
+    // switched on; offline, a box for it would answer a question never asked.
+    if (!m_ownLookupAsked)
+        return;
     Dialogs::plain(QStringLiteral("Error ") + QString::number(code) + QStringLiteral(", ") + message, this);
 }
 
 void MainWindow::LoadLookup(const QString &address)
 {
     const QUrl url = QUrl::fromEncoded(address.toUtf8());
-    if (LookupView)
+    if (LookupView) {
+        m_ownLookupAsked = true;
         LookupView->load(url);
+    }
     if (DictWnd::isOpenAndVisible())
         DictWnd::instance()->HTMLViewerMain->load(url);
 }
@@ -243,8 +249,10 @@ void MainWindow::WordListBox_DoubleClick()
     if (ShowDefinition == 1) {
         const QString address = LookupAddress(talkstring);
         const QUrl url = QUrl::fromEncoded(address.toUtf8());
-        if (LookupView)
+        if (LookupView) {
+            m_ownLookupAsked = true;
             LookupView->load(url);
+        }
         if (!DictWnd::isOpenAndVisible())
             DictWnd::instance()->show();
         DictWnd::instance()->HTMLViewerMain->load(url);
