@@ -447,6 +447,20 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 // ---- sounds ----
 
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // The window is on screen: the sounds' players start now, while the player
+    // looks at it, not in the middle of the first placement.
+    if (m_soundsPrepared)
+        return;
+    m_soundsPrepared = true;
+    QTimer::singleShot(0, this, [] {
+        if (!SoundPlayer)
+            Resources::prepareSounds();
+    });
+}
+
 void MainWindow::PlaySound(const QString &fileName)
 {
     if (SoundPlayer) {

@@ -107,9 +107,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *Content = nullptr;
+    bool m_soundsPrepared = false;
     bool m_mouseUpWanted = false;
     Qt::KeyboardModifiers m_pressModifiers;
     void createControls();

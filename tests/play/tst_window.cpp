@@ -3,6 +3,7 @@
 // the splash timers. Timers are driven by calling their actions.
 #include "playhelpers.h"
 
+#include "app/resources.h"
 #include "app/splashwnd.h"
 #include "model/colours.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,28 @@ QPalette darkPalette()
     p.setColor(QPalette::WindowText, Qt::white);
     return p;
 }
+
+// Runs a callback on every event of one type that reaches an object.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject *target, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 QColor light(const ColourGroup &g) { return ColourGroup::toColor(g.light()); }
 QColor dark(const ColourGroup &g) { return ColourGroup::toColor(g.dark()); }
@@ -95,6 +118,7 @@ private slots:
     void playMarksGameChanged();
     void drop_data();
     void drop();
+    void soundsReadyOnceShown();
     void splashShownModallyAndClosed();
     void hideSplashCreatesNone();
 
@@ -511,6 +535,41 @@ void TestWindow::drop()
     QDropEvent dropEvent(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->ClozePassageEditField->viewport(), &dropEvent);
     QCOMPARE(Play::opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void TestWindow::soundsReadyOnceShown()
+{
+    if (MainWindow::exists())
+        delete MainWindow::instance();
+    Resources::setFolderForTesting(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files"));
+    Resources::resetForTesting();
+    const auto fake = MainWindow::SoundPlayer;
+    MainWindow::SoundPlayer = nullptr;
+    const QList<Sound *> sounds{Resources::CorrectSnd(), Resources::wrongnd(), Resources::Clapping()};
+    QVERIFY(!sounds.contains(nullptr));
+
+    // Not before the window is painted (start-up is not held up), but then
+    // without anyone clicking.
+    MainWindow *w = MainWindow::instance();
+    bool preparedAtFirstPaint = true;
+    bool painted = false;
+    auto *watch = new EventWatch(w, QEvent::Paint, [&] {
+        if (!painted)
+            preparedAtFirstPaint = sounds[0]->isPrepared();
+        painted = true;
+    });
+    QVERIFY(!sounds[0]->isPrepared());
+    w->show();
+    QTRY_VERIFY(painted);
+    QVERIFY(!preparedAtFirstPaint);
+    for (Sound *s : sounds)
+        QTRY_VERIFY(s->isPrepared());
+    delete watch;
+
+    delete w;
+    MainWindow::SoundPlayer = fake;
+    Resources::resetForTesting();
+    Resources::setFolderForTesting(QString());
 }
 
 void TestWindow::splashShownModallyAndClosed()
