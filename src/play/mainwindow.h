@@ -116,6 +116,12 @@ private:
     Qt::KeyboardModifiers m_pressModifiers;
     void createControls();
     void setTextColour(QWidget *w, const QColor &c);
+    // Sizes that follow the fonts the controls are given: counters wide
+    // enough for five digits, word-list rows high enough for their words.
+    void fitCounters();
+    void fitWordListRows();
+    // The passage's selection shows only while the passage has the focus.
+    void hideInactiveSelection();
 
 public:
     // ---- toolbar, speech, look-up, printing ----
