@@ -453,8 +453,9 @@ void TestGame::orderTwoReshufflesAfterEveryTry()
         QStringList expectedRight = afterWrong;
         expectedRight.removeOne(QStringLiteral("w1"));
         if (order == 2) {
-            // 40 rows keep their order by chance once in 40!; twice in a row never.
-            QVERIFY(afterWrong != before || afterRight != expectedRight);
+            // Each try reshuffles: 40 rows keep their order by chance once in 40!.
+            QVERIFY(afterWrong != before);
+            QVERIFY(afterRight != expectedRight);
             QStringList sorted = column(w, 2);
             sorted.sort();
             QCOMPARE(column(w, 2), sorted);
