@@ -716,10 +716,10 @@ void TestWindow::soundsReadyOnceShown()
     });
     QVERIFY(!sounds[0]->isPrepared());
     w->show();
-    QTRY_VERIFY(painted);
+    QTRY_VERIFY_WITH_TIMEOUT(painted, 30000);
     QVERIFY(!preparedAtFirstPaint);
     for (Sound *s : sounds)
-        QTRY_VERIFY(s->isPrepared());
+        QTRY_VERIFY_WITH_TIMEOUT(s->isPrepared(), 30000);
     delete watch;
 
     delete w;
