@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/texts.h"
 #include "play/mainwindow.h"
+#include "reports/reportfonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,10 +25,7 @@ NameWnd::NameWnd() : QDialog(nullptr)
     StaticText1 = new QLabel(AppTexts::kEnterName(), this);
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(23, 20, 224, 24);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPixelSize(12);
-    bold.setBold(true);
-    StaticText1->setFont(bold);
+    StaticText1->setFont(ReportFonts::arial(12, true));
     NameEF = new QLineEdit(this);
     NameEF->setGeometry(20, 46, 318, 22);
     NameEF->setFont(system);

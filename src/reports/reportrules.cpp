@@ -91,23 +91,33 @@ QString passageText(const List<QString> &editedWords, qint64 count)
     return text;
 }
 
-QStringList printLines(const QString &text, double wrap,
-                       const std::function<QList<int>(const QString &, double)> &lineBreaker)
+QStringList printLines(const QString &text, double wrap, const std::function<double(const QString &)> &width)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines;
     for (const QString &paragraph : text.split(lineEnd)) {
-        if (wrap <= 0 || paragraph.isEmpty()) {
+        if (wrap <= 0) {
             lines << paragraph;
             continue;
         }
+        // Words with the spaces after them; a line ends after a space.
+        QString line;
         qsizetype at = 0;
-        for (int length : lineBreaker(paragraph, wrap)) {
-            lines << paragraph.mid(at, length);
-            at += length;
+        while (at < paragraph.size()) {
+            qsizetype end = paragraph.indexOf(QLatin1Char(' '), at);
+            end = end < 0 ? paragraph.size() : end;
+            while (end < paragraph.size() && paragraph.at(end) == QLatin1Char(' '))
+                ++end;
+            const QString word = paragraph.mid(at, end - at);
+            // Trailing spaces take no room at the end of a line.
+            if (!line.isEmpty() && width(line + QStringView(word).trimmed().toString()) > wrap) {
+                lines << line;
+                line.clear();
+            }
+            line += word;
+            at = end;
         }
-        if (at < paragraph.size())
-            lines << paragraph.mid(at);
+        lines << line;
     }
     return lines;
 }

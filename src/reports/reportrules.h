@@ -62,10 +62,10 @@ QList<TextRun> reportPage(ReportKind kind, int W, const ReportInput &in, const M
 QString passageText(const List<QString> &editedWords, qint64 count);
 
 // A text cut into the lines it prints as: at every line end ("\r\n", "\r" or
-// "\n"), and, with a wrap width above 0, at word boundaries to fit it.
-// lineBreaker gives the lengths of a paragraph's lines for a width.
-QStringList printLines(const QString &text, double wrap,
-                       const std::function<QList<int>(const QString &paragraph, double width)> &lineBreaker);
+// "\n"), and, with a wrap width above 0, after the spaces between words so
+// that each line fits it (a word wider than the wrap width gets a line of its
+// own). width measures a text.
+QStringList printLines(const QString &text, double wrap, const std::function<double(const QString &)> &width);
 
 // ---- picture window ----
 

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"
+#include "reports/reportfonts.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -17,18 +18,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextLayout>
 
 namespace {
 
 // On screen the sheet's font sizes are pixel sizes.
-QFont arial(bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(12);
-    f.setBold(bold);
-    return f;
-}
+QFont arial(bool bold = false) { return ReportFonts::arial(12, bold); }
 
 QLabel *label(QWidget *parent, const QString &text, const QRect &bounds, bool bold)
 {
@@ -59,13 +53,7 @@ QRadioButton *radio(QGroupBox *box, const QString &text, const QRect &windowBoun
     return r;
 }
 
-QFont times(int pointSize, bool underline)
-{
-    QFont f(QStringLiteral("Times"));
-    f.setPointSize(pointSize);
-    f.setUnderline(underline);
-    return f;
-}
+using ReportFonts::times;
 
 } // namespace
 
@@ -107,6 +95,16 @@ ReportWnd::ReportWnd() : QDialog(nullptr)
     QFont system = QApplication::font();
     system.setPixelSize(12);
     NameEF->setFont(system);
+
+    const std::pair<QWidget *, const char *> names[] = {
+        {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"},
+        {PrintBtn, "PrintBtn"}, {CancelBtn, "CancelBtn"}, {StaticText4, "StaticText4"},
+        {CorrectEF, "CorrectEF"}, {IncorrectEF, "IncorrectEF"}, {PercentageEF, "PercentageEF"},
+        {GroupBox1, "GroupBox1"}, {ReportCBox, "ReportCBox"}, {ReportCluesCBox, "ReportCluesCBox"},
+        {ReportWlistCbox, "ReportWlistCbox"}, {StaticText5, "StaticText5"}, {StaticText6, "StaticText6"},
+        {NameEF, "NameEF"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
 
     connect(PrintBtn, &QPushButton::clicked, this, &ReportWnd::PrintBtn_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &ReportWnd::CancelBtn_Action);
@@ -198,22 +196,8 @@ void ReportWnd::PrintReport(ReportRules::ReportKind kind)
     for (const TextRun &run : reportPage(kind, printer.width(), in, m)) {
         const QFont font = times(run.pointSize, run.underline);
         p.setFont(font);
-        auto breaker = [&](const QString &paragraph, double width) {
-            QTextLayout layout(paragraph, font, &printer);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            QList<int> lengths;
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                lengths << line.textLength();
-            }
-            layout.endLayout();
-            return lengths;
-        };
         const double h = m.height(run.pointSize);
-        const QStringList lines = printLines(run.text, run.wrap, breaker);
+        const QStringList lines = printLines(run.text, run.wrap, [&](const QString &t) { return m.width(run.pointSize, t); });
         for (qsizetype k = 0; k < lines.size(); ++k) {
             if (!lines[k].isEmpty())
                 p.drawText(QPointF(run.x, run.y + double(k) * h), lines[k]);

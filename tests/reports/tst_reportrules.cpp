@@ -172,11 +172,16 @@ void TestReportRules::printLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("wrap");
     QTest::addColumn<QStringList>("lines");
+    // One unit per character.
     QTest::newRow("line ends of every kind") << "a\nb\r\nc\rd" << 0.0 << QStringList{"a", "b", "c", "d"};
     QTest::newRow("trailing line end") << "a - b\n" << 0.0 << QStringList{"a - b", ""};
     QTest::newRow("no wrap width: one long line") << "aaaa bbbb cccc" << 0.0 << QStringList{"aaaa bbbb cccc"};
-    QTest::newRow("wrapped paragraphs") << "aaaa bbbb cccc\n\ndd" << 10.0
-                                        << QStringList{"aaaa ", "bbbb ", "cccc", "", "dd"};
+    QTest::newRow("wrapped after spaces") << "aaaa bbbb cccc" << 9.0 << QStringList{"aaaa bbbb ", "cccc"};
+    QTest::newRow("a trailing space takes no room") << "aaaa bbbb" << 9.0 << QStringList{"aaaa bbbb"};
+    QTest::newRow("a blank stays whole") << "The {1}____." << 8.0 << QStringList{"The ", "{1}____."};
+    QTest::newRow("a word wider than the line") << "a bbbbbbbbbbbb c" << 5.0
+                                                << QStringList{"a ", "bbbbbbbbbbbb ", "c"};
+    QTest::newRow("paragraphs wrap apart") << "aa bb\n\ncc dd" << 4.0 << QStringList{"aa ", "bb", "", "cc ", "dd"};
 }
 
 void TestReportRules::printLines()
@@ -184,20 +189,7 @@ void TestReportRules::printLines()
     QFETCH(QString, text);
     QFETCH(double, wrap);
     QFETCH(QStringList, lines);
-    // Breaks after every space once the line holds wrap / 2 characters.
-    auto breaker = [](const QString &paragraph, double width) {
-        QList<int> lengths;
-        int start = 0;
-        for (int i = 0; i < paragraph.size(); ++i) {
-            if (paragraph[i] == QLatin1Char(' ') && i + 1 - start >= width / 2) {
-                lengths << i + 1 - start;
-                start = i + 1;
-            }
-        }
-        lengths << int(paragraph.size()) - start;
-        return lengths;
-    };
-    QCOMPARE(ReportRules::printLines(text, wrap, breaker), lines);
+    QCOMPARE(ReportRules::printLines(text, wrap, [](const QString &t) { return double(t.size()); }), lines);
 }
 
 void TestReportRules::passageText()
