@@ -49,6 +49,15 @@ void NameWnd::Event_Open()
     Appearance::applySecondaryBackground(this);
 }
 
+void NameWnd::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // A dialog shown selects its first field's text; this sheet leaves the
+    // name unselected, the cursor at its end.
+    if (visible)
+        NameEF->deselect();
+}
+
 void NameWnd::PushButton1_Action()
 {
     Globals::PlayerName = NameEF->text();

@@ -21,6 +21,7 @@ public:
     void PushButton1_Action();
     // Shows the name kept so far, with the focus.
     void Event_Open();
+    void setVisible(bool visible) override;
 
 protected:
     // The sheet has no way back: Escape presses no button.
