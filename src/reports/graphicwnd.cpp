@@ -1,8 +1,8 @@
 // The picture window.
 #include "reports/graphicwnd.h"
 
-#include "model/colours.h"
 #include "model/globals.h"
+#include "platform/appearance.h"
 #include "play/mainwindow.h"
 #include "reports/reportrules.h"
 

@@ -1,9 +1,9 @@
 // The name sheet asked before the passage is printed.
 #include "reports/namewnd.h"
 
-#include "model/colours.h"
 #include "model/globals.h"
 #include "model/texts.h"
+#include "platform/appearance.h"
 #include "play/mainwindow.h"
 #include "reports/reportfonts.h"
 

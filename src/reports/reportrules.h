@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the result sheet, the printed reports and the picture window,
 // as functions that need no window.
-#include "platform/list.h"
+#include "model/list.h"
 
 #include <QList>
 #include <QString>

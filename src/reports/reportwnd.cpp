@@ -1,9 +1,9 @@
 // The result sheet and its three printed reports.
 #include "reports/reportwnd.h"
 
-#include "model/colours.h"
 #include "model/globals.h"
 #include "model/texts.h"
+#include "platform/appearance.h"
 #include "platform/dialogs.h"
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"

@@ -1,4 +1,4 @@
-#include "editor/passagebuilder.h"
+#include "model/passagebuilder.h"
 
 namespace PassageBuilder {
 
