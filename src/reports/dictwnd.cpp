@@ -37,7 +37,8 @@ DictWnd::DictWnd()
     Label1->setFixedHeight(43);
     layout->addWidget(Label1);
     layout->addWidget(HTMLViewerMain, 1);
-    connect(HTMLViewerMain, &WebView::documentComplete, this, &DictWnd::HTMLViewerMain_DocumentComplete);
+    connect(HTMLViewerMain, &WebView::documentComplete, this,
+            &DictWnd::HTMLViewerMain_DocumentComplete);
     connect(HTMLViewerMain, &WebView::error, this, &DictWnd::HTMLViewerMain_Error);
     HTMLViewerMain_Open();
     show();

@@ -40,7 +40,8 @@ void GraphicWnd::Event_Activate()
     const QImage &picture = Globals::Clipart;
     if (picture.isNull())
         return;
-    const int h = ReportRules::portraitHeight(width(), picture.width(), picture.height(), maximumHeight());
+    const int h =
+        ReportRules::portraitHeight(width(), picture.width(), picture.height(), maximumHeight());
     if (h >= 0)
         resize(width(), h);
 }

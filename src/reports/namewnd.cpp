@@ -17,7 +17,8 @@
 NameWnd::NameWnd() : QDialog(nullptr)
 {
     setWindowTitle(QStringLiteral("Print Request"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(358, 120);
     // On screen the sheet's font sizes are pixel sizes.
     QFont system = QApplication::font();

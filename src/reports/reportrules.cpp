@@ -23,7 +23,8 @@ namespace {
 
 bool endsWord(char32_t c)
 {
-    return QChar::isSpace(c) || c == U'-' || c == U'\u2010' || c == U'\'' || c == U'\u2019' || c == U'.';
+    return QChar::isSpace(c) || c == U'-' || c == U'\u2010' || c == U'\'' || c == U'\u2019'
+           || c == U'.';
 }
 
 } // namespace
@@ -91,7 +92,8 @@ QString passageText(const List<QString> &editedWords, qint64 count)
     return text;
 }
 
-QStringList printLines(const QString &text, double wrap, const std::function<double(const QString &)> &width)
+QStringList printLines(const QString &text, double wrap,
+                       const std::function<double(const QString &)> &width)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines;

@@ -65,7 +65,8 @@ QString passageText(const List<QString> &editedWords, qint64 count);
 // "\n"), and, with a wrap width above 0, after the spaces between words so
 // that each line fits it (a word wider than the wrap width gets a line of its
 // own). width measures a text.
-QStringList printLines(const QString &text, double wrap, const std::function<double(const QString &)> &width);
+QStringList printLines(const QString &text, double wrap,
+                       const std::function<double(const QString &)> &width);
 
 // ---- picture window ----
 

@@ -60,7 +60,8 @@ using ReportFonts::times;
 ReportWnd::ReportWnd() : QDialog(nullptr)
 {
     setWindowTitle(QStringLiteral("Vantoli Player Report"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(501, 303);
 
     StaticText1 = label(this, AppTexts::kName1(), {20, 123, 100, 20}, true);
@@ -96,6 +97,7 @@ ReportWnd::ReportWnd() : QDialog(nullptr)
     system.setPixelSize(12);
     NameEF->setFont(system);
 
+    // clang-format off
     const std::pair<QWidget *, const char *> names[] = {
         {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"},
         {PrintBtn, "PrintBtn"}, {CancelBtn, "CancelBtn"}, {StaticText4, "StaticText4"},
@@ -103,6 +105,7 @@ ReportWnd::ReportWnd() : QDialog(nullptr)
         {GroupBox1, "GroupBox1"}, {ReportCBox, "ReportCBox"}, {ReportCluesCBox, "ReportCluesCBox"},
         {ReportWlistCbox, "ReportWlistCbox"}, {StaticText5, "StaticText5"}, {StaticText6, "StaticText6"},
         {NameEF, "NameEF"}};
+    // clang-format on
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
@@ -190,14 +193,17 @@ void ReportWnd::PrintReport(ReportRules::ReportKind kind)
     m.width = [&printer](int size, const QString &text) {
         return QFontMetricsF(times(size, false), &printer).horizontalAdvance(text);
     };
-    m.height = [&printer](int size) { return QFontMetricsF(times(size, false), &printer).height(); };
+    m.height = [&printer](int size) {
+        return QFontMetricsF(times(size, false), &printer).height();
+    };
 
     p.setPen(QPen(Qt::black, 1));
     for (const TextRun &run : reportPage(kind, printer.width(), in, m)) {
         const QFont font = times(run.pointSize, run.underline);
         p.setFont(font);
         const double h = m.height(run.pointSize);
-        const QStringList lines = printLines(run.text, run.wrap, [&](const QString &t) { return m.width(run.pointSize, t); });
+        const QStringList lines = printLines(
+            run.text, run.wrap, [&](const QString &t) { return m.width(run.pointSize, t); });
         for (qsizetype k = 0; k < lines.size(); ++k) {
             if (!lines[k].isEmpty())
                 p.drawText(QPointF(run.x, run.y + double(k) * h), lines[k]);
