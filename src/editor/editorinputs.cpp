@@ -62,7 +62,9 @@ QString toTextAreaText(const QString &text)
 
 QString decodeText(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8); // skips a leading byte-order mark
+    // Stateless: a sequence cut off at the end is a replacement character, not dropped.
+    // A leading byte-order mark is skipped.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
