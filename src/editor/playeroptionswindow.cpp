@@ -282,8 +282,10 @@ void PlayerOptionsWindow::createControls()
     const QString samples[4] = {QString(), QStringLiteral("{1}  _ _ _ _ _ _"), QStringLiteral("{1} T________"),
                                 QStringLiteral("{1}  _________")};
     const int sampleTops[4] = {0, 366, 334, 302};
+    // 110 wide, not 90: the spaced-out sample needs it in the fonts of this
+    // platform, and the group box has the room.
     for (int i = 1; i <= 3; ++i) {
-        MissingWordLabel[size_t(i)] = makeLabel(GroupBox2, samples[i], inside(GroupBox2, 718, sampleTops[i], 90, 20),
+        MissingWordLabel[size_t(i)] = makeLabel(GroupBox2, samples[i], inside(GroupBox2, 718, sampleTops[i], 110, 20),
                                                 Qt::AlignLeft | Qt::AlignVCenter, false);
         MissingWordLabel[size_t(i)]->setObjectName(QStringLiteral("MissingWordLabel%1").arg(i));
     }
