@@ -1,7 +1,6 @@
 // Temporary: the shared passage hand-over, until the model library holds it.
 #include "editor/corestandin.h"
 
-#include <QSet>
 #include <cmath>
 
 PassageRecord toPassageRecord(const ClozeDataClass &data)
@@ -37,16 +36,17 @@ void takePassage(const PassageRecord &record, BlankRebuild rule)
     for (const QString &w : record.Words)
         Words.append(item(w));
 
-    QSet<qint64> removedAt;
+    QList<bool> removedAt(record.Words.size() + 1, false);
     for (qsizetype k = 0; k < record.WordStatus.size(); ++k) {
-        if (record.WordStatus.at(k))
-            removedAt.insert(record.WordPositions.value(k));
+        const qint64 p = record.WordPositions.value(k);
+        if (record.WordStatus.at(k) && p >= 1 && p <= record.Words.size())
+            removedAt[p] = true;
     }
     EditedWords.reserve(TotalWordCount);
     for (qsizetype i = 0; i < record.EditedWords.size(); ++i) {
         const QString &shown = record.EditedWords.at(i);
         const bool rebuild = rule == BlankRebuild::BraceItems ? shown.startsWith(QLatin1Char('{'))
-                                                              : removedAt.contains(i + 1);
+                                                              : removedAt.value(i + 1);
         EditedWords.append(rebuild ? BuildMissingWordFormat(shown, i + 1) : item(shown));
     }
 

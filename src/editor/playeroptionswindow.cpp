@@ -402,7 +402,9 @@ void PlayerOptionsWindow::DisplayCloze()
     for (qint64 i = 1; i <= data.TotalWordCount; ++i)
         text += data.EditedWords.at(i);
     field->setPlainText(text);
-    field->moveCursor(QTextCursor::End);
+    // The insertion point is not moved to the end: that would lay out the
+    // whole passage at once, and the play window replaces this text within
+    // the same Apply.
     field->verticalScrollBar()->setValue(0);
 }
 
