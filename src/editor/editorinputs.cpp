@@ -1,3 +1,4 @@
+// Line ends, number fields, text files and pictures for the editor sheet.
 #include "editor/editorinputs.h"
 
 #include "app/filetypegroup1.h"

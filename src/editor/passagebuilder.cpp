@@ -1,3 +1,4 @@
+// The passage builder: items, words, every n-th word removed, blank texts.
 #include "editor/passagebuilder.h"
 
 #include <bitset>

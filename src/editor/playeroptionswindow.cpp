@@ -1,3 +1,4 @@
+// The passage editor sheet: its controls, the preview, Apply, and the text and picture inputs.
 #include "editor/playeroptionswindow.h"
 
 #include "app/app.h"

@@ -3,6 +3,7 @@
 // overlapping another, no text cut off. Screenshots of each state are written
 // to screenshots/editor in the build folder for a person to look at.
 #include "app/resources.h"
+#include "editor/importclozewnd.h"
 #include "editor/playeroptionswindow.h"
 #include "model/colours.h"
 #include "model/globals.h"
@@ -83,6 +84,7 @@ private slots:
     void cleanup();
     void sheet_data();
     void sheet();
+    void importSheet();
 
 private:
     QDir m_shots;
@@ -102,6 +104,7 @@ void TestEditorLook::initTestCase()
 void TestEditorLook::cleanup()
 {
     PlayerOptionsWindow::closeIfOpen();
+    ImportClozeWnd::closeIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::setPalette(m_light);
 }
@@ -197,6 +200,23 @@ void TestEditorLook::sheet()
         QVERIFY(middle != 0);
         const QColor edgeInside = s->Canvas1->grab().toImage().pixelColor(30, 100);
         QCOMPARE(edgeInside.lightness() < 128, dark);
+    }
+}
+
+void TestEditorLook::importSheet()
+{
+    ImportClozeWnd *s = ImportClozeWnd::instance();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QVERIFY(s->grab().save(m_shots.filePath(QStringLiteral("import.png"))));
+    QCOMPARE(s->size(), QSize(600, 160));
+    const QList<QWidget *> controls = {s->Label1, s->CancelBtn, s->OkBtn};
+    const QList<QRect> places = {{20, 20, 560, 80}, {408, 120, 80, 20}, {500, 120, 80, 20}};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QVERIFY(controls[i]->isVisible());
+        QCOMPARE(inSheet(controls[i], s), places[i]);
+        const QString cut = cutOff(controls[i]);
+        QVERIFY2(cut.isEmpty(), qPrintable(controls[i]->objectName() + ": " + cut));
     }
 }
 
