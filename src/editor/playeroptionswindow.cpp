@@ -397,7 +397,10 @@ void PlayerOptionsWindow::DisplayTaggedWords()
 void PlayerOptionsWindow::DisplayCloze()
 {
     const ClozeDataClass &data = workingPassage();
-    QTextEdit *field = MainWindow::instance()->ClozePassageEditField;
+    MainWindow *w = MainWindow::instance();
+    QTextEdit *field = w->ClozePassageEditField;
+    // A picked blank belonged to the text that is replaced here.
+    w->WordToMatch.reset();
     // One plain-text build of all shown items: items are never markup.
     QString text;
     for (qint64 i = 1; i <= data.TotalWordCount; ++i)
