@@ -5,12 +5,13 @@
 //   bench_play                       the timings (Google Benchmark)
 //   bench_play --memory <kind> <n> <paragraphs>   one child run, prints its peak memory in KiB
 #include "app/app.h"
+#include "formats/binarystream.h"
+#include "formats/passageformat.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -104,36 +105,28 @@ QString writePassageFile(const Passage &p, const QString &path)
     // Word positions are signed 16-bit: a longer passage has no file form.
     if (p.items.size() > 32767)
         return {};
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    QDataStream out(&f);
-    auto pstring = [&out](const QString &s) {
-        const QByteArray b = (s == Globals::LineEnd ? QStringLiteral("^^") : s).toUtf8();
-        out << quint8(b.size());
-        out.writeRawData(b.constData(), int(b.size()));
-    };
-    pstring(QStringLiteral("Vantoli v3 benchmark"));
-    int words = 0;
-    for (bool w : p.isWord)
-        words += w ? 1 : 0;
-    out << qint16(0) << qint16(20) << qint16(0) << quint16(p.items.size()) << qint16(words);
-    for (const QString &s : p.items)
-        pstring(s);
+    PassageRecord r;
+    r.Randomize = 0;
+    r.DummyWordCount = 20;
+    r.MissingWordDisplayOptions = 0;
     int n = 0, blank = 0;
     for (int i = 0; i < p.items.size(); ++i) {
-        if (p.isWord.at(i) && ++n % 4 == 0)
-            pstring(QStringLiteral("{%1}________________").arg(++blank));
-        else
-            pstring(p.items.at(i));
+        const QString &item = p.items.at(i);
+        r.Words << (item == Globals::LineEnd ? Globals::FileBreak : item);
+        if (!p.isWord.at(i)) {
+            r.EditedWords << r.Words.last();
+            continue;
+        }
+        const bool isBlank = ++n % 4 == 0;
+        r.EditedWords << (isBlank ? QStringLiteral("{%1}________________").arg(++blank) : item);
+        r.WordStatus << isBlank;
+        r.WordPositions << i + 1;
     }
-    n = 0;
-    for (bool w : p.isWord)
-        if (w)
-            out << quint8(++n % 4 == 0 ? 1 : 0);
-    for (int i = 0; i < p.items.size(); ++i)
-        if (p.isWord.at(i))
-            out << qint16(i + 1); // the format holds positions up to 32767
+    BinaryWriter out;
+    QFile f(path);
+    if (!PassageFormat::write(r, QStringLiteral("Vantoli v3 benchmark"), out)
+        || !f.open(QIODevice::WriteOnly) || f.write(out.data()) != out.data().size())
+        return {};
     return path;
 }
 

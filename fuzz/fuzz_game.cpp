@@ -1,7 +1,7 @@
 // Any bytes through the saved-game reader; whatever it accepts must be written
 // back and read again to the same game.
-#include "files/gameformat.h"
-#include "files/picturecodec.h"
+#include "formats/gameformat.h"
+#include "formats/picturecodec.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

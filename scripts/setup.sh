@@ -52,17 +52,17 @@ cleanup() { if [ "$pulse_started" = 1 ]; then pulseaudio --kill 2>/dev/null || t
 trap cleanup EXIT
 
 # The file readers and writers once more under AddressSanitizer and UBSan, in a
-# build of their own that holds only the file tests. Any finding fails the run.
+# build of their own that holds only the file and format tests. Any finding fails the run.
 asan_build=${VANTOLI_ASAN_BUILD_DIR:-$here/build-asan}
 asan_targets=()
-for t in "$here"/tests/files/tst_*.cpp; do asan_targets+=("$(basename "$t" .cpp)"); done
+for t in "$here"/tests/files/tst_*.cpp "$here"/tests/formats/tst_*.cpp; do asan_targets+=("$(basename "$t" .cpp)"); done
 cmake -S "$here" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOLI_SANITIZE=ON >/dev/null
 cmake --build "$asan_build" -j"$jobs" --target "${asan_targets[@]}"
 (cd "$asan_build" &&
   ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions="$here/tests/lsan.supp" \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --output-on-failure -j"$jobs" -R '^files\.')
+  ctest --output-on-failure -j"$jobs" -R '^(files|formats)\.')
 
 cd "$build"
 ctest --output-on-failure -j"$jobs" "$@"

@@ -1,5 +1,6 @@
 // Builds the example passage files from their sources with the program's own
-// passage builder, and checks a passage file with a reader of its own.
+// passage builder and passage writer, and checks a passage file with the
+// program's own reader.
 //
 //   vantoli-passagetool build <source.txt> <out.vtp>
 //   vantoli-passagetool check <file.vtp>
@@ -7,13 +8,13 @@
 // A source holds "key: value" lines (n, order, hint, extra, picture), a line
 // "---", then the passage text. Lines end paragraphs; picture names a PNG or
 // JPEG beside the source, stored as JPEG.
-#include "app/app.h"
-#include "editor/passagebuilder.h"
+#include "formats/binarystream.h"
+#include "formats/passageformat.h"
 #include "model/globals.h"
+#include "model/passagebuilder.h"
+#include "model/passagerecord.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,19 +70,6 @@ bool readSource(const QString &path, Source &src)
     return true;
 }
 
-// One length byte, then the bytes.
-bool writePString(QDataStream &s, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.size() > 255) {
-        err << "item over 255 bytes: " << text << "\n";
-        return false;
-    }
-    s << quint8(bytes.size());
-    s.writeRawData(bytes.constData(), int(bytes.size()));
-    return true;
-}
-
 // Paragraph breaks (carriage-return items) are stored as "^^".
 QString fileItem(const QString &item)
 {
@@ -98,12 +86,15 @@ int build(const QString &sourcePath, const QString &outPath)
     auto data = PassageBuilder::ParseText(text);
     PassageBuilder::RemoveNthWord(*data, src.n);
     const ClozeDataClass &d = *data;
-    if (d.TotalWordCount > 65535 || d.RemovedWordCount > 32767) {
-        err << "passage too long\n";
-        return 1;
-    }
 
-    QByteArray jpeg;
+    PassageRecord record = toPassageRecord(d);
+    record.Randomize = src.order;
+    record.DummyWordCount = src.extra;
+    record.MissingWordDisplayOptions = src.hint;
+    for (auto *items : {&record.Words, &record.EditedWords})
+        for (QString &item : *items)
+            item = fileItem(item);
+
     if (!src.picture.isEmpty()) {
         const QString picPath = QFileInfo(sourcePath).dir().filePath(src.picture);
         QImage image(picPath);
@@ -111,34 +102,19 @@ int build(const QString &sourcePath, const QString &outPath)
             err << "cannot read picture " << picPath << "\n";
             return 1;
         }
-        QBuffer buffer(&jpeg);
+        QBuffer buffer(&record.Picture);
         buffer.open(QIODevice::WriteOnly);
         image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 90);
     }
 
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "cannot write " << outPath << "\n";
+    BinaryWriter bytes;
+    if (!PassageFormat::write(record, QString::fromLatin1(kHeader), bytes)) {
+        err << "the passage does not fit the passage format (too long, or an item over 255 bytes)\n";
         return 1;
     }
-    QDataStream s(&file);
-    s.setByteOrder(QDataStream::BigEndian);
-    bool ok = writePString(s, QString::fromLatin1(kHeader));
-    s << qint16(src.order) << qint16(src.extra) << qint16(src.hint) << quint16(d.TotalWordCount)
-      << qint16(d.RemovedWordCount);
-    for (qint64 i = 1; ok && i <= d.TotalWordCount; ++i)
-        ok = writePString(s, fileItem(d.Words.at(i)));
-    for (qint64 i = 1; ok && i <= d.TotalWordCount; ++i)
-        ok = writePString(s, fileItem(d.EditedWords.at(i)));
-    for (qint64 k = 1; k <= d.RemovedWordCount; ++k)
-        s << quint8(d.WordStatus.at(k) ? 1 : 0);
-    for (qint64 k = 1; k <= d.RemovedWordCount; ++k)
-        s << qint16(d.WordPositions.at(k));
-    if (!jpeg.isEmpty()) {
-        s << qint32(jpeg.size());
-        s.writeRawData(jpeg.constData(), int(jpeg.size()));
-    }
-    if (!ok || s.status() != QDataStream::Ok || !file.commit()) {
+    QSaveFile file(outPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data()) != bytes.data().size()
+        || !file.commit()) {
         err << "writing " << outPath << " failed\n";
         return 1;
     }
@@ -147,7 +123,7 @@ int build(const QString &sourcePath, const QString &outPath)
     return 0;
 }
 
-// The checks the player's reader relies on, made with a reader of our own.
+// The player's reader, and then what it relies on without checking.
 int check(const QString &path)
 {
     QFile file(path);
@@ -155,92 +131,62 @@ int check(const QString &path)
         err << "cannot open " << path << "\n";
         return 1;
     }
-    const QByteArray all = file.readAll();
-    QDataStream s(all);
-    s.setByteOrder(QDataStream::BigEndian);
-    auto readPString = [&s](QString &text) {
-        quint8 n = 0;
-        s >> n;
-        QByteArray bytes(n, '\0');
-        if (s.readRawData(bytes.data(), n) != n)
-            return false;
-        text = QString::fromUtf8(bytes);
-        return true;
-    };
+    PassageRecord r;
     QString header;
-    if (!readPString(header) || !header.contains(QStringLiteral("Vantoli v") + App::GetVersion())) {
+    const auto result = PassageFormat::read(&file, QString::number(VANTOLI_VERSION_MAJOR), r, &header);
+    if (result == PassageFormat::Result::NotVantoli) {
         err << path << ": not a passage file\n";
         return 1;
     }
-    qint16 order, extra, hint, words;
-    quint16 items;
-    s >> order >> extra >> hint >> items >> words;
-    QStringList item(items), shown(items);
-    for (auto *list : {&item, &shown})
-        for (int i = 0; i < items; ++i)
-            if (!readPString((*list)[i])) {
-                err << path << ": cut short in the items\n";
-                return 1;
-            }
-    QList<bool> flags;
-    QList<qint16> positions;
-    for (int k = 0; k < words; ++k) {
-        quint8 f;
-        s >> f;
-        flags << (f == 1);
-    }
-    for (int k = 0; k < words; ++k) {
-        qint16 p;
-        s >> p;
-        positions << p;
-    }
-    qint32 picLength = 0;
-    QImage picture;
-    if (!s.atEnd()) {
-        s >> picLength;
-        QByteArray jpeg(picLength, '\0');
-        if (picLength < 0 || s.readRawData(jpeg.data(), picLength) != picLength) {
-            err << path << ": bad picture length\n";
-            return 1;
-        }
-        picture = QImage::fromData(jpeg, "JPEG");
-    }
-    if (s.status() != QDataStream::Ok || !s.atEnd()) {
-        err << path << ": stream error or bytes after the end\n";
+    if (result != PassageFormat::Result::Ok) {
+        err << path << ": damaged passage file\n";
         return 1;
     }
-    int blanks = 0, last = 0;
+    // Nothing after the end: the file is exactly what the writer makes of it.
+    BinaryWriter again;
+    file.seek(0);
+    if (!PassageFormat::write(r, header, again) || again.data() != file.readAll()) {
+        err << path << ": bytes the writer would not write (after the end?)\n";
+        return 1;
+    }
+    const QImage picture = r.Picture.isEmpty() ? QImage() : QImage::fromData(r.Picture, "JPEG");
+    const qsizetype items = r.Words.size();
+    const qsizetype words = r.WordPositions.size();
+    int blanks = 0;
+    qint64 last = 0;
     QStringList answers;
-    for (int k = 0; k < words; ++k) {
-        const int p = positions[k];
-        if (p <= last || p > items) {
+    for (qsizetype k = 0; k < words; ++k) {
+        const qint64 p = r.WordPositions[k];
+        if (p <= last) {
             err << path << ": word position " << p << " out of order\n";
             return 1;
         }
         last = p;
-        const QString w = item[p - 1];
+        const QString w = r.Words[p - 1];
         if (w == Globals::FileBreak || !Globals::IsWord(w.left(1))) {
             err << path << ": word " << k + 1 << " is not a word: " << w << "\n";
             return 1;
         }
-        if (flags[k]) {
+        const QString shown = r.EditedWords[p - 1];
+        if (r.WordStatus[k]) {
             ++blanks;
             answers << w;
-            if (!shown[p - 1].startsWith(QStringLiteral("{%1}_").arg(blanks))) {
-                err << path << ": blank " << blanks << " is shown as " << shown[p - 1] << "\n";
+            if (!shown.startsWith(QStringLiteral("{%1}_").arg(blanks))) {
+                err << path << ": blank " << blanks << " is shown as " << shown << "\n";
                 return 1;
             }
-        } else if (shown[p - 1] != w) {
-            err << path << ": word " << k + 1 << " is shown as " << shown[p - 1] << "\n";
+        } else if (shown != w) {
+            err << path << ": word " << k + 1 << " is shown as " << shown << "\n";
             return 1;
         }
     }
-    out << path << "\n  order " << order << ", hint " << hint << ", extra " << extra << ", items "
-        << items << ", words " << words << ", blanks " << blanks << ", picture "
+    out << path << "\n  order " << r.Randomize << ", hint " << r.MissingWordDisplayOptions
+        << ", extra " << r.DummyWordCount << ", items " << items << ", words " << words
+        << ", blanks " << blanks << ", picture "
         << (picture.isNull() ? QStringLiteral("none")
                              : QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()))
         << "\n  answers: " << answers.join(QStringLiteral(", ")) << "\n  shown: ";
-    for (const QString &t : shown)
+    for (const QString &t : r.EditedWords)
         out << (t == Globals::FileBreak ? QStringLiteral("\n  ") : t);
     out << "\n";
     return 0;

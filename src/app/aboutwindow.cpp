@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/resources.h"
 #include "model/colours.h"
+#include "platform/appearance.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 

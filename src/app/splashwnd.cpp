@@ -2,6 +2,7 @@
 
 #include "app/resources.h"
 #include "model/colours.h"
+#include "platform/appearance.h"
 #include "play/mainwindow.h"
 
 #include <QGuiApplication>

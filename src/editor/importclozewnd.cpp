@@ -2,6 +2,7 @@
 #include "editor/importclozewnd.h"
 
 #include "app/app.h"
+#include "model/texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,12 +21,12 @@ ImportClozeWnd::ImportClozeWnd()
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setText(App::kFileImportClozeMsg());
+    Label1->setText(AppTexts::kFileImportClozeMsg());
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(20, 20, 560, 80);
 
-    CancelBtn = new QPushButton(App::kCancel(), this);
+    CancelBtn = new QPushButton(AppTexts::kCancel(), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setAutoDefault(false);
     CancelBtn->setGeometry(408, 120, 80, 20);

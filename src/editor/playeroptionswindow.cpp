@@ -4,10 +4,12 @@
 #include "app/app.h"
 #include "app/filetypegroup1.h"
 #include "app/resources.h"
-#include "editor/corestandin.h"
 #include "editor/editorinputs.h"
-#include "editor/passagebuilder.h"
 #include "model/colours.h"
+#include "model/passagebuilder.h"
+#include "model/passagerecord.h"
+#include "model/texts.h"
+#include "platform/appearance.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 #include "play/toolbar1.h"
@@ -214,14 +216,14 @@ void PlayerOptionsWindow::createControls()
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
     RoundRectangle1->setGeometry(12, 74, 1166, 413);
 
-    Label2 = makeLabel(this, App::kCreateRemove1(), {855, 381, 66, 22}, Qt::AlignCenter, false);
+    Label2 = makeLabel(this, AppTexts::kCreateRemove1(), {855, 381, 66, 22}, Qt::AlignCenter, false);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label4 = makeLabel(this, QStringLiteral("NOTE:"), {482, 446, 359, 22}, Qt::AlignLeft | Qt::AlignVCenter, true);
     Label4->setObjectName(QStringLiteral("Label4"));
 
     SaveBtn = makeButton(this, QStringLiteral("SaveBtn"), QStringLiteral("Save"), {144, 446, 80, 20});
     SaveBtn->hide();
-    LoadTextBtn = makeButton(this, QStringLiteral("LoadTextBtn"), App::kCreateMsg11(), {32, 447, 100, 20});
+    LoadTextBtn = makeButton(this, QStringLiteral("LoadTextBtn"), AppTexts::kCreateMsg11(), {32, 447, 100, 20});
 
     MyClozeTA = new QPlainTextEdit(this);
     MyClozeTA->setObjectName(QStringLiteral("MyClozeTA"));
@@ -232,12 +234,12 @@ void PlayerOptionsWindow::createControls()
     MyClozeTA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     whiteField(MyClozeTA);
 
-    Label1 = makeLabel(this, App::kCreateRemove(), {986, 381, 172, 22}, Qt::AlignLeft | Qt::AlignVCenter, false);
+    Label1 = makeLabel(this, AppTexts::kCreateRemove(), {986, 381, 172, 22}, Qt::AlignLeft | Qt::AlignVCenter, false);
     Label1->setObjectName(QStringLiteral("Label1"));
     NthEditField = makeDigitField(this, QStringLiteral("NthEditField"), QStringLiteral("7"), {924, 381, 50, 22});
 
-    PicClearBtn = makeButton(this, QStringLiteral("PicClearBtn"), App::kCreateClear(), {855, 349, 90, 20});
-    PicLoadBtn = makeButton(this, QStringLiteral("PicLoadBtn"), App::kCreateGraphic(), {957, 349, 150, 20});
+    PicClearBtn = makeButton(this, QStringLiteral("PicClearBtn"), AppTexts::kCreateClear(), {855, 349, 90, 20});
+    PicLoadBtn = makeButton(this, QStringLiteral("PicLoadBtn"), AppTexts::kCreateGraphic(), {957, 349, 150, 20});
 
     Canvas1 = new PictureWell(this, this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -245,16 +247,16 @@ void PlayerOptionsWindow::createControls()
     Canvas1_Open();
 
     const QString extraTip = QStringLiteral("These words will be added to the wordlist");
-    StaticText3 = makeLabel(this, App::kCreateAdded(), {917, 414, 241, 20}, Qt::AlignLeft | Qt::AlignVCenter, false);
+    StaticText3 = makeLabel(this, AppTexts::kCreateAdded(), {917, 414, 241, 20}, Qt::AlignLeft | Qt::AlignVCenter, false);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     StaticText3->setToolTip(extraTip);
     DummyWordEditField = makeDigitField(this, QStringLiteral("DummyWordEditField"), QStringLiteral("0"), {855, 413, 50, 22});
     DummyWordEditField->setToolTip(extraTip);
 
-    GroupBox1 = new QGroupBox(App::kCreateMsg2(), this);
+    GroupBox1 = new QGroupBox(AppTexts::kCreateMsg2(), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(482, 94, 351, 164);
-    const QString orders[4] = {App::kCreateMsg5(), App::kCreateMsg6(), App::kCreateMsg7(), App::kCreateMsg4()};
+    const QString orders[4] = {AppTexts::kCreateMsg5(), AppTexts::kCreateMsg6(), AppTexts::kCreateMsg7(), AppTexts::kCreateMsg4()};
     const QRect orderPlaces[4] = {{507, 158, 314, 20}, {507, 190, 317, 20}, {507, 222, 315, 20}, {507, 126, 230, 20}};
     for (int i = 0; i < 4; ++i) {
         auto *b = new QRadioButton(orders[i], GroupBox1);
@@ -265,10 +267,10 @@ void PlayerOptionsWindow::createControls()
     }
     RandomRadioButton[3]->setChecked(true);
 
-    GroupBox2 = new QGroupBox(App::kCreateMsg3(), this);
+    GroupBox2 = new QGroupBox(AppTexts::kCreateMsg3(), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(482, 270, 351, 164);
-    const QString hints[3] = {App::kCreateMsg8(), App::kCreateMsg9(), App::kCreateMsg10()};
+    const QString hints[3] = {AppTexts::kCreateMsg8(), AppTexts::kCreateMsg9(), AppTexts::kCreateMsg10()};
     const QRect hintPlaces[3] = {{506, 302, 200, 20}, {506, 334, 208, 20}, {506, 366, 208, 20}};
     for (int i = 0; i < 3; ++i) {
         auto *b = new QRadioButton(hints[i], GroupBox2);
@@ -291,11 +293,11 @@ void PlayerOptionsWindow::createControls()
         MissingWordLabel[size_t(i)]->setObjectName(QStringLiteral("MissingWordLabel%1").arg(i));
     }
 
-    DonePushButton = makeButton(this, QStringLiteral("DonePushButton"), App::kApply(), {1078, 499, 100, 20});
+    DonePushButton = makeButton(this, QStringLiteral("DonePushButton"), AppTexts::kApply(), {1078, 499, 100, 20});
     DonePushButton->setDefault(true);
-    CancelPushButton = makeButton(this, QStringLiteral("CancelPushButton"), App::kCancel(), {966, 499, 100, 20});
+    CancelPushButton = makeButton(this, QStringLiteral("CancelPushButton"), AppTexts::kCancel(), {966, 499, 100, 20});
 
-    Label3 = makeLabel(this, App::kCreateMsg1(), {55, 26, 1059, 47}, Qt::AlignCenter, true);
+    Label3 = makeLabel(this, AppTexts::kCreateMsg1(), {55, 26, 1059, 47}, Qt::AlignCenter, true);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     connect(NthEditField, &QLineEdit::textChanged, this, &PlayerOptionsWindow::NthEditField_TextChange);
@@ -421,7 +423,7 @@ void PlayerOptionsWindow::DisplayStatus()
 
 QString PlayerOptionsWindow::NthMissingText()
 {
-    return QStringLiteral("Type a number from 0 to 99 after \"%1\" first.").arg(App::kCreateRemove1());
+    return QStringLiteral("Type a number from 0 to 99 after \"%1\" first.").arg(AppTexts::kCreateRemove1());
 }
 
 void PlayerOptionsWindow::DonePushButton_Action()
@@ -429,7 +431,7 @@ void PlayerOptionsWindow::DonePushButton_Action()
     const QString typed = MyClozeTA->document()->toRawText();
     if (typed.isEmpty()) {
         Dialogs::provider().beep();
-        Dialogs::plain(App::kCreateError(), this);
+        Dialogs::plain(AppTexts::kCreateError(), this);
         return;
     }
     const std::optional<qint64> n = EditorInputs::everyNth(NthEditField->text());
@@ -459,10 +461,10 @@ void PlayerOptionsWindow::DonePushButton_Action()
     QAction *graphic = w->Toolbar11->TBGraphic;
     if (!Globals::Clipart.isNull()) {
         graphic->setEnabled(true);
-        graphic->setText(App::kGraphicOn());
+        graphic->setText(AppTexts::kGraphicOn());
     } else {
         graphic->setEnabled(false);
-        graphic->setText(App::kGraphicOff());
+        graphic->setText(AppTexts::kGraphicOff());
         if (GraphicWnd::isOpenAndVisible())
             GraphicWnd::closeIfOpen();
     }
@@ -558,7 +560,7 @@ void PlayerOptionsWindow::Canvas1_Paint(QPainter &g, int width, int height)
         g.setFont(pixelFont(kCaptionPixels));
         const int ascent = g.fontMetrics().ascent();
         g.drawText(QRect(75, height - 30 - ascent, width - 50, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   App::kAddImage());
+                   AppTexts::kAddImage());
     } else {
         g.drawImage(inner, Temppic);
         Label4->setText(QStringLiteral("Note: "));

@@ -1,7 +1,7 @@
 #include "files/filesupport.h"
 
-#include "app/app.h"
 #include "model/globals.h"
+#include "model/texts.h"
 #include "play/mainwindow.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ void setPictureButton(bool hasPicture)
 {
     QAction *button = MainWindow::instance()->Toolbar11->TBGraphic;
     button->setEnabled(hasPicture);
-    button->setText(hasPicture ? App::kGraphicOn() : App::kGraphicOff());
+    button->setText(hasPicture ? AppTexts::kGraphicOn() : AppTexts::kGraphicOff());
 }
 
 QString firstFolder(bool desktop)

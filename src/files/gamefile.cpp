@@ -1,9 +1,10 @@
 // The saved-game writer and reader: the model and the play window as shown.
 #include "app/app.h"
 #include "files/filesupport.h"
-#include "files/gameformat.h"
-#include "files/picturecodec.h"
+#include "formats/gameformat.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
+#include "model/passagerecord.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 #include "reports/graphicwnd.h"
@@ -65,27 +66,24 @@ void showGame(const GameData &g, const QString &path)
     Clipart = hasPicture ? PictureCodec::fromJpeg(g.Picture) : QImage();
     FileSupport::setPictureButton(hasPicture);
 
-    Randomize = g.Randomize;
-    DummyWordCount = g.DummyWordCount;
-    MissingWordDisplayOptions = g.MissingWordDisplayOptions;
-    TotalWordCount = g.Words.size();
-    RemovedWordCount = g.WordPositions.size();
-    for (const QString &item : g.Words)
-        Words.append(item);
-    for (const QString &item : g.EditedWords)
-        EditedWords.append(item);
-    for (const bool status : g.WordStatusSaved) {
-        WordStatus.append(status);
-        WordStatusSaved.append(status);
-        if (status)
-            ++SelectedWordCount;
-    }
-    for (const qint64 position : g.WordPositions) {
-        WordPositions.append(position);
-        TaggedWords.append(Words.at(position));
-    }
+    // The passage as it was loaded; its shown items keep the hints as saved.
+    PassageRecord passage;
+    passage.Randomize = g.Randomize;
+    passage.DummyWordCount = g.DummyWordCount;
+    passage.MissingWordDisplayOptions = g.MissingWordDisplayOptions;
+    passage.Words = g.Words;
+    passage.EditedWords = g.EditedWords;
+    passage.WordStatus = g.WordStatusSaved;
+    passage.WordPositions = g.WordPositions;
+    const QString report = ReportString; // a game read leaves it as it was
+    takePassage(passage, BlankRebuild::None);
+    ReportString = report;
+
+    // The progress of the game as saved, not derived from the statuses.
     IncorrectWordCount = g.IncorrectWordCount;
     WordsToGoCount = g.WordsToGoCount;
+    AnswerWords.clear();
+    AnswerResults.clear();
     for (qsizetype k = 0; k < g.AnswerWords.size(); ++k) {
         AnswerWords.append(g.AnswerWords.at(k));
         AnswerResults.append(g.AnswerResults.at(k));

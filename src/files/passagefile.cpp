@@ -1,7 +1,8 @@
 // The model reset and the passage reader.
 #include "app/app.h"
 #include "files/filesupport.h"
-#include "files/passageformat.h"
+#include "formats/passageformat.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
@@ -50,8 +51,8 @@ void App::LoadCloze(const QString &path)
         Dialogs::stop(kMsg7(), FileSupport::dialogParent());
         return;
     }
-    PassageData data;
-    const PassageFormat::Result result = PassageFormat::read(&file, GetVersion(), data);
+    PassageRecord record;
+    const PassageFormat::Result result = PassageFormat::read(&file, GetVersion(), record);
     file.close();
     if (result == PassageFormat::Result::NotVantoli) {
         Dialogs::stop(kMsg6(), FileSupport::dialogParent());
@@ -62,8 +63,9 @@ void App::LoadCloze(const QString &path)
         return;
     }
 
-    PassageFormat::applyToModel(data);
-    FileSupport::setPictureButton(!data.Picture.isEmpty());
+    Globals::takePassage(record, Globals::BlankRebuild::BraceItems);
+    Globals::Clipart = record.Picture.isEmpty() ? QImage() : PictureCodec::fromJpeg(record.Picture);
+    FileSupport::setPictureButton(!record.Picture.isEmpty());
     if (GraphicWnd::isOpenAndVisible())
         GraphicWnd::closeIfOpen();
 }

@@ -1,8 +1,7 @@
 #include "model/colours.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
-#include <QWidget>
 
 quint32 ColourGroup::value() const { return Appearance::isDark() ? m_dark : m_light; }
 
@@ -42,18 +41,13 @@ namespace Appearance {
 
 bool isDark()
 {
-    const QPalette p = QApplication::palette();
+    const QPalette p = QGuiApplication::palette();
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
 }
 
-QColor secondaryBackground() { return isDark() ? QColor(0x33, 0x31, 0x31) : QColor(0xEB, 0xEC, 0xEB); }
-
-void applySecondaryBackground(QWidget *w)
+QColor secondaryBackground()
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, secondaryBackground());
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    return isDark() ? QColor(0x33, 0x31, 0x31) : QColor(0xEB, 0xEC, 0xEB);
 }
 
 } // namespace Appearance

@@ -4,8 +4,6 @@
 #include <QColor>
 #include <QtGlobal>
 
-class QWidget;
-
 class ColourGroup {
 public:
     ColourGroup(quint32 light, quint32 dark) : m_light(light), m_dark(dark) {}
@@ -32,6 +30,4 @@ namespace Appearance {
 bool isDark();
 // The background of the secondary windows and sheets.
 QColor secondaryBackground();
-// Gives w that background (and a matching text colour) for the current appearance.
-void applySecondaryBackground(QWidget *w);
 } // namespace Appearance

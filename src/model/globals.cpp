@@ -1,7 +1,5 @@
 #include "model/globals.h"
 
-#include "platform/dialogs.h"
-
 #include <QLocale>
 
 namespace Globals {
@@ -122,22 +120,6 @@ QString FindLocale()
 {
     // The "C" locale (LANG unset) reports "C", which has no language part.
     return FindLocale(QLocale().name());
-}
-
-void MessageOK(const QString &message, const QString &explanation, const QString &)
-{
-    Dialogs::message(Dialogs::Icon::Note, message, explanation, {Dialogs::Button::OK},
-                     Dialogs::Button::OK);
-}
-
-int MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel)
-{
-    QList<Dialogs::Button> buttons{Dialogs::Button::OK};
-    if (!cancel.isEmpty())
-        buttons.append(Dialogs::Button::Cancel);
-    const Dialogs::Button answer =
-        Dialogs::message(Dialogs::Icon::Note, message, explanation, buttons, Dialogs::Button::OK);
-    return answer == Dialogs::Button::OK ? 1 : 0;
 }
 
 void ResetAllForTesting()

@@ -1,6 +1,6 @@
 #pragma once
 // The one passage and the one running game, shared by every window.
-#include "platform/list.h"
+#include "model/list.h"
 
 #include <QImage>
 #include <QString>
@@ -83,10 +83,6 @@ void LoadAnswerWords();
 QString FindLocale();
 // The same rule for a given locale identifier.
 QString FindLocale(const QString &localeName);
-
-// Modal notes with a headline and an explanation.
-void MessageOK(const QString &message, const QString &explanation, const QString &unused = {});
-int MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel);
 
 // Back to the values of program start (tests use it between cases).
 void ResetAllForTesting();

@@ -1,7 +1,10 @@
+// The named texts: keys, English defaults and the look-up of translations.
 #include "model/texts.h"
 
 #include <QCoreApplication>
 
+// The table and the accessors keep one line each, however long.
+// clang-format off
 namespace {
 struct Entry { const char *key; const char *english; };
 constexpr Entry kTable[] = {
@@ -135,6 +138,7 @@ constexpr Entry kTable[] = {
     {"App.kCancel", "Cancel"},
 };
 } // namespace
+// clang-format on
 
 QString AppTexts::lookup(const char *key, const char *englishDefault, const QString &language)
 {
@@ -156,6 +160,7 @@ QList<QPair<QString, QString>> AppTexts::table()
     return all;
 }
 
+// clang-format off
 QString AppTexts::kFile(const QString &language) { return lookup(kTable[0].key, kTable[0].english, language); }
 QString AppTexts::kNew(const QString &language) { return lookup(kTable[1].key, kTable[1].english, language); }
 QString AppTexts::kFileOpenGame(const QString &language) { return lookup(kTable[2].key, kTable[2].english, language); }
@@ -284,3 +289,4 @@ QString AppTexts::kDictWindow(const QString &language) { return lookup(kTable[12
 QString AppTexts::kDictInstructions(const QString &language) { return lookup(kTable[125].key, kTable[125].english, language); }
 QString AppTexts::kMsg10Copyright(const QString &language) { return lookup(kTable[126].key, kTable[126].english, language); }
 QString AppTexts::kCancel(const QString &language) { return lookup(kTable[127].key, kTable[127].english, language); }
+// clang-format on

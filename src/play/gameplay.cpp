@@ -1,9 +1,11 @@
 // The play loop of the main window: the passage and word list built from the
 // model, picking a blank, placing a word, the counters, the end of a game and
 // the game clock.
-#include "app/app.h"
 #include "model/colours.h"
+#include "model/score.h"
+#include "model/texts.h"
 #include "platform/dialogs.h"
+#include "platform/messages.h"
 #include "play/mainwindow.h"
 #include "reports/reportwnd.h"
 
@@ -306,10 +308,10 @@ void MainWindow::DisplayStatus()
         RandomLabel->clear();
         break;
     case 1:
-        RandomLabel->setText(App::kRandom());
+        RandomLabel->setText(AppTexts::kRandom());
         break;
     case 2:
-        RandomLabel->setText(App::kRandom1());
+        RandomLabel->setText(AppTexts::kRandom1());
         break;
     default:
         break;
@@ -318,17 +320,11 @@ void MainWindow::DisplayStatus()
 
     if (Globals::WordsToGoCount == 0 && !passageIsEmpty(ClozePassageEditField)) {
         WordsLeftLabel->clear();
-        AnswerLabel->setText(App::kCongratulations());
+        AnswerLabel->setText(AppTexts::kCongratulations());
         if (Globals::Playsound)
             PlaySound(QStringLiteral("Clapping.wav"));
-        const QString correct = App::kCorrect();
-        QString report;
-        for (qint64 i = 1; i <= Globals::AnswerResults.upperBound(); ++i) {
-            const QString result = Globals::AnswerResults.at(i);
-            if (!result.contains(correct))
-                report += Globals::AnswerWords.at(i) + QStringLiteral(" - ") + result + Globals::LineEnd;
-        }
-        Globals::ReportString = report;
+        Globals::ReportString =
+            Score::reportText(Globals::AnswerWords, Globals::AnswerResults, AppTexts::kCorrect());
         QPointer<ReportWnd> sheet = ReportWnd::instance();
         if (sheet->parentWidget() != this)
             sheet->setParent(this, sheet->windowFlags());
@@ -339,7 +335,7 @@ void MainWindow::DisplayStatus()
             sheet->close();
     } else {
         WordsLeftLabel->setText(QString::number(Globals::WordsToGoCount));
-        DoneMessageLabel->setText(App::kWordLeft());
+        DoneMessageLabel->setText(AppTexts::kWordLeft());
     }
 }
 
@@ -478,7 +474,7 @@ bool MainWindow::WordListBox_CellClick(int row, int)
         WordListBox->setCurrentItem(nullptr);
         QString result = Globals::AnswerResults.at(pick->Index);
         if (result.isEmpty())
-            result = App::kMsgCorrect();
+            result = AppTexts::kMsgCorrect();
         else if (result.endsWith(QStringLiteral(", ")))
             result.chop(2);
         Globals::AnswerResults.set(pick->Index, result);
@@ -498,12 +494,12 @@ bool MainWindow::WordListBox_CellClick(int row, int)
     if (right) {
         palette.setColor(QPalette::WindowText,
                          Appearance::isDark() ? QColor(0x00FF00) : QColor(0x1E4C85));
-        AnswerLabel->setText(App::kMsgCorrect());
+        AnswerLabel->setText(AppTexts::kMsgCorrect());
         if (Globals::Playsound)
             PlaySound(QStringLiteral("CorrectSnd.mp3"));
     } else {
         palette.setColor(QPalette::WindowText, QColor(0xFF0000));
-        AnswerLabel->setText(App::kMsgCorrect1());
+        AnswerLabel->setText(AppTexts::kMsgCorrect1());
         if (Globals::Playsound)
             PlaySound(QStringLiteral("wrongnd.wav"));
     }
@@ -520,35 +516,32 @@ void MainWindow::Timer1_Action()
 {
     if (Globals::starttimer) {
         ++Globals::ptime;
-        const qint64 seconds = Globals::ptime % 60;
-        const qint64 minutes = Globals::ptime / 60;
-        Globals::gtime = QString::number(minutes) + QStringLiteral(":") +
-                         QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
-        setWindowTitle(App::kMsgTitle() + Globals::gtime);
+        Globals::gtime = Score::clockText(Globals::ptime);
+        setWindowTitle(AppTexts::kMsgTitle() + Globals::gtime);
     }
     if (Globals::ptime == 0) {
-        Globals::gtime = App::kMsgNoTime();
-        setWindowTitle(App::kMsgTitle1());
+        Globals::gtime = AppTexts::kMsgNoTime();
+        setWindowTitle(AppTexts::kMsgTitle1());
     }
 }
 
 void MainWindow::TimerCommand()
 {
     if (passageIsEmpty(ClozePassageEditField)) {
-        Globals::MessageOK(App::kMsgClozeAlert(), App::kErrorAlert1());
+        Globals::MessageOK(AppTexts::kMsgClozeAlert(), AppTexts::kErrorAlert1());
         return;
     }
     if (!Globals::starttimer) {
         Globals::starttimer = true;
-    } else if (Globals::MessageOkCancel(App::kMsgClozeAlert(), App::kMsgTimerAlert(),
-                                        App::kCancel()) == 1) {
+    } else if (Globals::MessageOkCancel(AppTexts::kMsgClozeAlert(), AppTexts::kMsgTimerAlert(),
+                                        AppTexts::kCancel()) == 1) {
         QPointer<MainWindow> self(this);
         ResetWords();
         if (!self)
             return;
         Globals::starttimer = false;
     }
-    Toolbar11->TBTimer->setText(Globals::starttimer ? App::kTBClockOn() : App::kTBClockOff());
+    Toolbar11->TBTimer->setText(Globals::starttimer ? AppTexts::kTBClockOn() : AppTexts::kTBClockOff());
     if (Globals::starttimer)
         ++Globals::ptime;
     else

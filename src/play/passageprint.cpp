@@ -1,7 +1,7 @@
 // Printing the passage, and the print request that leads to it.
 #include "play/passageprint.h"
 
-#include "app/app.h"
+#include "model/texts.h"
 #include "platform/dialogs.h"
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"
@@ -76,11 +76,11 @@ void StyledTextPrinter::drawBlock(QPainter &painter, int x, int y, int height)
 void MainWindow::PrintRequest()
 {
     if (ClozePassageEditField->toPlainText().isEmpty()) {
-        Dialogs::plain(App::kPrintMsg(), this);
+        Dialogs::plain(AppTexts::kPrintMsg(), this);
         return;
     }
     const Dialogs::Button answer =
-        Dialogs::message(Dialogs::Icon::Question, App::kMsgPrint(), {},
+        Dialogs::message(Dialogs::Icon::Question, AppTexts::kMsgPrint(), {},
                          {Dialogs::Button::Yes, Dialogs::Button::No}, Dialogs::Button::Yes, this);
     if (answer != Dialogs::Button::Yes)
         return;

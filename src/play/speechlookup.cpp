@@ -1,5 +1,5 @@
 // Speaking a sentence or a list word, and looking a word up on the web.
-#include "app/app.h"
+#include "model/texts.h"
 #include "platform/dialogs.h"
 #include "platform/webview.h"
 #include "play/mainwindow.h"
@@ -76,7 +76,7 @@ QString MainWindow::LookupAddress(const QString &word)
 {
     // Every byte but the unreserved characters is percent-encoded, so nothing in
     // the word can end the query value or start another key.
-    return g_lookupBase + QStringLiteral("/search?&q=") + App::kmeaning()
+    return g_lookupBase + QStringLiteral("/search?&q=") + AppTexts::kmeaning()
          + QString::fromLatin1(QUrl::toPercentEncoding(word)) + QStringLiteral("&lr=lang_")
          + Globals::countrycode.toLower();
 }
@@ -115,7 +115,7 @@ void MainWindow::ConnectToolbarAndList()
 
 void MainWindow::HTMLViewerMain_Open()
 {
-    talkstring = App::kClozePassage();
+    talkstring = AppTexts::kClozePassage();
     const QString address = LookupAddress(talkstring);
     // The engine itself starts, and this first page loads, only when the panel
     // is first shown.
@@ -200,7 +200,7 @@ void MainWindow::GetWord(int x, int y)
         return;
     QString t = talkstring;
     t.remove(QLatin1Char('_'));
-    SpeakOrStop(talkstring.isEmpty() ? App::kMsgSpeak() : t);
+    SpeakOrStop(talkstring.isEmpty() ? AppTexts::kMsgSpeak() : t);
 }
 
 void MainWindow::GetURL(int x, int y)
@@ -242,6 +242,6 @@ void MainWindow::WordListBox_DoubleClick()
         }
         if (talkstring.isEmpty())
             talkstring = ClozePassageEditField->toPlainText();
-        SpeakOrStop(talkstring.isEmpty() ? App::kMsgSpeak() : talkstring);
+        SpeakOrStop(talkstring.isEmpty() ? AppTexts::kMsgSpeak() : talkstring);
     }
 }

@@ -1,6 +1,6 @@
 #include "play/toolbar1.h"
 
-#include "app/app.h"
+#include "model/texts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -74,26 +74,26 @@ Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
     };
 
     ToolItem5 = space("ToolItem5", FixedSpace);
-    TBGame = button("TBGame", App::kTBOpenGame(), "icons8open32", {}, true);
+    TBGame = button("TBGame", AppTexts::kTBOpenGame(), "icons8open32", {}, true);
     ToolItem9 = space("ToolItem9", FixedSpace);
-    TBSave = button("TBSave", App::kTBSaveGame(), "icons8save32", {}, false);
+    TBSave = button("TBSave", AppTexts::kTBSaveGame(), "icons8save32", {}, false);
     ToolItem1 = space("ToolItem1", FixedSpace);
-    TBPrint = button("TBPrint", App::kTBPrint(), "icons8print32", {}, true);
+    TBPrint = button("TBPrint", AppTexts::kTBPrint(), "icons8print32", {}, true);
     ToolItem2 = space("ToolItem2", FixedSpace);
     ToolItem6 = space("ToolItem6", Separator);
-    TBFormat = button("TBFormat", App::kTBFormat(), "New32", App::kTBFormat1(), true);
-    TBReset = button("TBReset", App::kTBReset(), "icons8broom32", App::kTBReset1(), false);
+    TBFormat = button("TBFormat", AppTexts::kTBFormat(), "New32", AppTexts::kTBFormat1(), true);
+    TBReset = button("TBReset", AppTexts::kTBReset(), "icons8broom32", AppTexts::kTBReset1(), false);
     ToolItem7 = space("ToolItem7", Separator);
     ToolItem10 = space("ToolItem10", FixedSpace);
-    TBSpeak = button("TBSpeak", App::kTBSpeakOff(), "Girl32", App::kTBSpeak5(), true);
-    TBDictionary = button("TBDictionary", App::kTBDictionaryOff(), "icons8dictionary32",
-                          App::kTBDictionary1(), true);
-    TBTimer = button("TBTimer", App::kTBClockOff(), "icons8timer32", App::kTBClock1(), true);
-    TBGraphic = button("TBGraphic", App::kGraphicOn(), "icons8Graphic32", {}, false);
+    TBSpeak = button("TBSpeak", AppTexts::kTBSpeakOff(), "Girl32", AppTexts::kTBSpeak5(), true);
+    TBDictionary = button("TBDictionary", AppTexts::kTBDictionaryOff(), "icons8dictionary32",
+                          AppTexts::kTBDictionary1(), true);
+    TBTimer = button("TBTimer", AppTexts::kTBClockOff(), "icons8timer32", AppTexts::kTBClock1(), true);
+    TBGraphic = button("TBGraphic", AppTexts::kGraphicOn(), "icons8Graphic32", {}, false);
     ToolItem11 = space("ToolItem11", FixedSpace);
     ToolItem8 = space("ToolItem8", Separator);
     ToolItem3 = space("ToolItem3", FlexibleSpace);
-    TBHelp = button("TBHelp", App::kTBHelp(), "Help32", {}, true);
+    TBHelp = button("TBHelp", AppTexts::kTBHelp(), "Help32", {}, true);
     ToolItem4 = space("ToolItem4", FixedSpace);
 
     connect(this, &QToolBar::actionTriggered, this, [this](QAction *a) { emit Action(this, a); });

@@ -1,7 +1,7 @@
 #include "prefs/preferences.h"
 
-#include "app/app.h"
 #include "model/globals.h"
+#include "model/texts.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 
@@ -105,7 +105,7 @@ void UpdatePreferences()
     if (path.isEmpty())
         return;
     if (!writeFile(path))
-        Dialogs::plain(App::kPreferencesError());
+        Dialogs::plain(AppTexts::kPreferencesError());
 }
 
 void InitPreferences()
@@ -125,7 +125,7 @@ void InitPreferences()
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!writeFile(path))
-        Dialogs::plain(App::kPreferencesError());
+        Dialogs::plain(AppTexts::kPreferencesError());
 }
 
 } // namespace Preferences

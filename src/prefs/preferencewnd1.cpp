@@ -1,10 +1,10 @@
 #include "prefs/preferencewnd1.h"
 
-#include "app/app.h"
+#include "model/texts.h"
 
 PreferenceWnd1::PreferenceWnd1() : QWidget(nullptr, Qt::Window)
 {
-    setWindowTitle(App::kPreferences1());
+    setWindowTitle(AppTexts::kPreferences1());
     // A movable modal window, shown with show().
     setWindowModality(Qt::ApplicationModal);
 }

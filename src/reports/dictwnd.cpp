@@ -1,6 +1,6 @@
 #include "reports/dictwnd.h"
 
-#include "app/app.h"
+#include "model/texts.h"
 #include "platform/dialogs.h"
 #include "platform/webview.h"
 #include "play/mainwindow.h"
@@ -11,12 +11,12 @@
 
 DictWnd::DictWnd() : QWidget(MainWindow::exists() ? MainWindow::instance() : nullptr, Qt::Tool)
 {
-    setWindowTitle(App::kDictWindow());
+    setWindowTitle(AppTexts::kDictWindow());
     resize(640, 640);
     setMinimumSize(64, 64);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 3, 0, 0);
-    Label1 = new QLabel(App::kDictInstructions(), this);
+    Label1 = new QLabel(AppTexts::kDictInstructions(), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
@@ -34,7 +34,7 @@ DictWnd::DictWnd() : QWidget(MainWindow::exists() ? MainWindow::instance() : nul
 void DictWnd::HTMLViewerMain_Open()
 {
     MainWindow *w = MainWindow::instance();
-    w->talkstring = App::kClozePassage();
+    w->talkstring = AppTexts::kClozePassage();
     const QString address = MainWindow::LookupAddress(w->talkstring);
     if (WebView::isAvailable())
         HTMLViewerMain->load(QUrl::fromEncoded(address.toUtf8()));

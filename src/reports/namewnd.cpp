@@ -1,8 +1,8 @@
 #include "reports/namewnd.h"
 
-#include "app/app.h"
-#include "model/colours.h"
 #include "model/globals.h"
+#include "model/texts.h"
+#include "platform/appearance.h"
 #include "play/mainwindow.h"
 
 #include <QKeyEvent>
@@ -14,7 +14,7 @@ NameWnd::NameWnd() : QDialog(nullptr)
 {
     setWindowTitle(QStringLiteral("Print Request"));
     setFixedSize(358, 120);
-    StaticText1 = new QLabel(App::kEnterName(), this);
+    StaticText1 = new QLabel(AppTexts::kEnterName(), this);
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(23, 20, 224, 24);
     QFont bold(QStringLiteral("Arial"), 12);

@@ -1,8 +1,8 @@
 #include "reports/reportwnd.h"
 
-#include "app/app.h"
-#include "model/colours.h"
 #include "model/globals.h"
+#include "model/texts.h"
+#include "platform/appearance.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,7 +12,7 @@
 
 ReportWnd::ReportWnd() : QDialog(nullptr)
 {
-    setWindowTitle(App::kReport());
+    setWindowTitle(AppTexts::kReport());
     Appearance::applySecondaryBackground(this);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
@@ -22,10 +22,10 @@ ReportWnd::ReportWnd() : QDialog(nullptr)
     PercentageEF = new QLabel(this);
     for (QLabel *l : {CorrectEF, IncorrectEF, PercentageEF})
         l->setTextFormat(Qt::PlainText);
-    form->addRow(App::kName1(), NameEF);
-    form->addRow(App::kReport3(), CorrectEF);
-    form->addRow(App::kReport4(), IncorrectEF);
-    form->addRow(App::kPercent(), PercentageEF);
+    form->addRow(AppTexts::kName1(), NameEF);
+    form->addRow(AppTexts::kReport3(), CorrectEF);
+    form->addRow(AppTexts::kReport4(), IncorrectEF);
+    form->addRow(AppTexts::kPercent(), PercentageEF);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {

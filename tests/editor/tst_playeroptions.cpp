@@ -328,7 +328,7 @@ void TestPlayerOptions::typeApplyAndPlayToTheEnd()
              "The cat {1}s" + k16 + " on the {2}m" + k16 + ".\nA dog {3}r" + k16 + ".");
     QCOMPARE(Globals::Clipart.size(), QSize(60, 40));
     QVERIFY(m_w->Toolbar11->TBGraphic->isEnabled());
-    QCOMPARE(m_w->Toolbar11->TBGraphic->text(), App::kGraphicOn());
+    QCOMPARE(m_w->Toolbar11->TBGraphic->text(), AppTexts::kGraphicOn());
     QVERIFY(MainMenuBar::FileSave()->isEnabled());
     QVERIFY(MainMenuBar::ClozeResetAnswers()->isEnabled());
     QVERIFY(m_w->Toolbar11->TBSave->isEnabled());
@@ -421,7 +421,7 @@ void TestPlayerOptions::applyRefuses_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("nth");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty text") << "" << "7" << App::kCreateError();
+    QTest::newRow("empty text") << "" << "7" << AppTexts::kCreateError();
     QTest::newRow("empty every-n-th field") << "Some words." << "" << PlayerOptionsWindow::NthMissingText();
 }
 
@@ -489,7 +489,7 @@ void TestPlayerOptions::pictureButtonAfterApply()
     QVERIFY(!provider.steps);
     QCOMPARE(!Globals::Clipart.isNull(), hasPicture);
     QCOMPARE(button->isEnabled(), hasPicture);
-    QCOMPARE(button->text(), hasPicture ? App::kGraphicOn() : App::kGraphicOff());
+    QCOMPARE(button->text(), hasPicture ? AppTexts::kGraphicOn() : AppTexts::kGraphicOff());
     // With a picture an open picture window stays; without one it closes.
     QCOMPARE(GraphicWnd::isOpenAndVisible(), hasPicture);
 }

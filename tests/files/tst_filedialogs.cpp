@@ -6,7 +6,7 @@
 #include "play/mainwindow.h"
 #include "support/fixtures.h"
 
-#include "filebytes.h"
+#include "support/filebytes.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

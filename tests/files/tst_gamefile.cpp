@@ -1,13 +1,13 @@
 // The saved-game writer and reader.
 #include "app/app.h"
-#include "files/picturecodec.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 #include "reports/graphicwnd.h"
 #include "support/fixtures.h"
 
-#include "filebytes.h"
+#include "support/filebytes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -191,6 +191,7 @@ void TestGameFile::roundTrip()
     GraphicWnd::instance()->show();
     starttimer = true;
     ptime = 42;
+    ReportString = "report of the game before";
 
     QVERIFY(App::LoadClozeGame(file));
     QVERIFY(m_dialogs->messages.isEmpty());
@@ -227,9 +228,10 @@ void TestGameFile::roundTrip()
     QVERIFY(w->Toolbar11->TBGraphic->isEnabled());
     QCOMPARE(w->Toolbar11->TBGraphic->text(), App::kGraphicOn());
     QVERIFY(!GraphicWnd::isOpenAndVisible());
-    // The clock is not part of a game file.
+    // The clock and the report text are not part of a game file.
     QVERIFY(starttimer);
     QCOMPARE(ptime, 42);
+    QCOMPARE(ReportString, QString("report of the game before"));
 }
 
 void TestGameFile::smallestGameIs24Bytes()

@@ -1,13 +1,13 @@
 // The model reset and the passage reader, against passage files built byte by byte.
 #include "app/app.h"
-#include "files/picturecodec.h"
+#include "formats/picturecodec.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
 #include "reports/graphicwnd.h"
 #include "support/fixtures.h"
 
-#include "filebytes.h"
+#include "support/filebytes.h"
 
 #include <QAction>
 #include <QLabel>

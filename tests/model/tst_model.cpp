@@ -1,10 +1,11 @@
-#include "app/app.h"
+// The model's state, text rules, texts and colour groups, without a window.
 #include "model/colours.h"
 #include "model/globals.h"
-#include "platform/dialogs.h"
+#include "model/texts.h"
 #include "support/fixtures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTranslator>
 #include <QtTest>
 
@@ -22,7 +23,6 @@ private slots:
     void answerList();
     void findLocale_data();
     void findLocale();
-    void messageDialogs();
     void texts_data();
     void texts();
     void translationReplacesOneKey();
@@ -187,26 +187,6 @@ void TestModel::findLocale()
     QTEST(Globals::FindLocale(id), "code");
 }
 
-void TestModel::messageDialogs()
-{
-    Dialogs::ScriptedProvider dialogs;
-    dialogs.messageAnswers = {Dialogs::Button::OK, Dialogs::Button::Cancel, Dialogs::Button::OK};
-    QCOMPARE(MessageOkCancel("Cloze Alert", "Stop?", "Cancel"), 1);
-    QCOMPARE(MessageOkCancel("Cloze Alert", "Stop?", "anything"), 0);
-    QCOMPARE(MessageOkCancel("", "", ""), 1);
-    MessageOK("m", "e", "not used");
-    QCOMPARE(dialogs.messages.size(), 4);
-    using B = Dialogs::Button;
-    QCOMPARE(dialogs.messages[0].buttons, (QList<B>{B::OK, B::Cancel}));
-    QCOMPARE(dialogs.messages[1].buttons, (QList<B>{B::OK, B::Cancel}));
-    QCOMPARE(dialogs.messages[2].buttons, QList<B>{B::OK});
-    QCOMPARE(dialogs.messages[2].text, QString());
-    QCOMPARE(dialogs.messages[3].buttons, QList<B>{B::OK});
-    QCOMPARE(dialogs.messages[3].informative, QString("e"));
-    for (const auto &m : dialogs.messages)
-        QCOMPARE(m.icon, Dialogs::Icon::Note);
-}
-
 using TextFn = QString (*)(const QString &);
 Q_DECLARE_METATYPE(TextFn)
 
@@ -252,25 +232,25 @@ void TestModel::translationReplacesOneKey()
 {
     OneKeyTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    QCOMPARE(App::kMsgCorrect(), QString("Richtig platziert!"));
-    QCOMPARE(App::kMsgCorrect1(), QString("Wrong location, select again!"));
-    QCOMPARE(App::kMsg2(), QString("Save file "));
+    QCOMPARE(AppTexts::kMsgCorrect(), QString("Richtig platziert!"));
+    QCOMPARE(AppTexts::kMsgCorrect1(), QString("Wrong location, select again!"));
+    QCOMPARE(AppTexts::kMsg2(), QString("Save file "));
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(App::kMsgCorrect(), QString("Correct word placement!"));
+    QCOMPARE(AppTexts::kMsgCorrect(), QString("Correct word placement!"));
 }
 
 void TestModel::textInvariants()
 {
-    QVERIFY(App::kMsgCorrect().contains(App::kCorrect()));
-    const QStringList captions{App::kTBOpenGame(),     App::kTBSaveGame(),     App::kTBPrint(),
-                               App::kTBFormat(),       App::kTBReset(),        App::kTBClockOff(),
-                               App::kTBClockOn(),      App::kTBSpeakOn(),      App::kTBSpeakOff(),
-                               App::kTBDictionaryOff(), App::kTBDictionaryOn(), App::kGraphicOff(),
-                               App::kGraphicOn(),      App::kHelp()};
+    QVERIFY(AppTexts::kMsgCorrect().contains(AppTexts::kCorrect()));
+    const QStringList captions{AppTexts::kTBOpenGame(),     AppTexts::kTBSaveGame(),     AppTexts::kTBPrint(),
+                               AppTexts::kTBFormat(),       AppTexts::kTBReset(),        AppTexts::kTBClockOff(),
+                               AppTexts::kTBClockOn(),      AppTexts::kTBSpeakOn(),      AppTexts::kTBSpeakOff(),
+                               AppTexts::kTBDictionaryOff(), AppTexts::kTBDictionaryOn(), AppTexts::kGraphicOff(),
+                               AppTexts::kGraphicOn(),      AppTexts::kHelp()};
     QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
-    QCOMPARE(App::kTBHelp(), App::kHelp());
-    QVERIFY(!App::kCancel().isEmpty());
-    QCOMPARE(App::kMsg2() + "story.vtp" + App::kMsg3(), QString("Save file story.vtp first?"));
+    QCOMPARE(AppTexts::kTBHelp(), AppTexts::kHelp());
+    QVERIFY(!AppTexts::kCancel().isEmpty());
+    QCOMPARE(AppTexts::kMsg2() + "story.vtp" + AppTexts::kMsg3(), QString("Save file story.vtp first?"));
 }
 
 void TestModel::colourGroups_data()
@@ -287,11 +267,11 @@ void TestModel::colourGroups_data()
 void TestModel::colourGroups()
 {
     QFETCH(bool, dark);
-    const QPalette saved = QApplication::palette();
+    const QPalette saved = QGuiApplication::palette();
     QPalette p = saved;
     p.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(240, 240, 240));
     p.setColor(QPalette::WindowText, dark ? QColor(240, 240, 240) : QColor(10, 10, 10));
-    QApplication::setPalette(p);
+    QGuiApplication::setPalette(p);
     QCOMPARE(Appearance::isDark(), dark);
     QTEST(BW().value(), "bw");
     QTEST(WB().value(), "wb");
@@ -306,7 +286,7 @@ void TestModel::colourGroups()
         QCOMPARE(RectWB().color(), QColor(211, 211, 211));
         QCOMPARE(Appearance::secondaryBackground(), QColor(0xEB, 0xEC, 0xEB));
     }
-    QApplication::setPalette(saved);
+    QGuiApplication::setPalette(saved);
 }
 
 QTEST_MAIN(TestModel)

@@ -1,15 +1,17 @@
+// Small helpers shared by the tests.
 #include "support/fixtures.h"
 
-#include <QDataStream>
+#include "formats/binarystream.h"
+#include "formats/passageformat.h"
+
 #include <QFile>
 
 namespace Fixtures {
 
-void buildPassage(const QString &text, const QList<int> &blanks, int randomize, int hintStyle,
-                  int dummyWords)
+PassageRecord passageRecord(const QString &text, const QList<int> &blanks, int randomize,
+                            int hintStyle, int dummyWords)
 {
     using namespace Globals;
-    ResetAllForTesting();
     QStringList items;
     QString word;
     for (const QChar c : text) {
@@ -26,60 +28,60 @@ void buildPassage(const QString &text, const QList<int> &blanks, int randomize, 
     if (!word.isEmpty())
         items << word;
 
-    Randomize = randomize;
-    MissingWordDisplayOptions = hintStyle;
-    DummyWordCount = dummyWords;
+    PassageRecord r;
+    r.Randomize = randomize;
+    r.MissingWordDisplayOptions = hintStyle;
+    r.DummyWordCount = dummyWords;
     int blankNo = 0;
     for (const QString &item : items) {
-        ++TotalWordCount;
-        Words.append(item);
+        r.Words << item;
         if (item == LineEnd || !IsWord(item)) {
-            EditedWords.append(item);
+            r.EditedWords << item;
             continue;
         }
-        ++RemovedWordCount;
-        WordPositions.append(TotalWordCount);
-        TaggedWords.append(item);
-        const bool blank = blanks.contains(int(RemovedWordCount));
-        WordStatus.append(blank);
-        WordStatusSaved.append(blank);
-        if (blank) {
-            ++SelectedWordCount;
-            ++blankNo;
-            EditedWords.append(BuildMissingWordFormat(
-                QStringLiteral("{%1}________________").arg(blankNo), TotalWordCount));
-        } else {
-            EditedWords.append(item);
-        }
+        r.WordPositions << r.Words.size();
+        const bool blank = blanks.contains(int(r.WordPositions.size()));
+        r.WordStatus << blank;
+        r.EditedWords << (blank ? QStringLiteral("{%1}________________").arg(++blankNo) : item);
     }
-    LoadAnswerWords();
-    ClozeLoaded = true;
+    return r;
+}
+
+void buildPassage(const QString &text, const QList<int> &blanks, int randomize, int hintStyle,
+                  int dummyWords)
+{
+    Globals::ResetAllForTesting();
+    Globals::takePassage(passageRecord(text, blanks, randomize, hintStyle, dummyWords),
+                         Globals::BlankRebuild::BraceItems);
+}
+
+PassageRecord modelRecord()
+{
+    using namespace Globals;
+    auto stored = [](const QString &item) { return item == LineEnd ? FileBreak : item; };
+    PassageRecord r;
+    r.Randomize = Randomize;
+    r.DummyWordCount = DummyWordCount;
+    r.MissingWordDisplayOptions = MissingWordDisplayOptions;
+    for (qint64 i = 1; i <= TotalWordCount; ++i) {
+        r.Words << stored(Words[i]);
+        r.EditedWords << stored(EditedWords[i]);
+    }
+    for (qint64 k = 1; k <= RemovedWordCount; ++k) {
+        r.WordStatus << WordStatus[k];
+        r.WordPositions << WordPositions[k];
+    }
+    return r;
 }
 
 bool writePassageFile(const QString &path, const QString &header)
 {
-    using namespace Globals;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    BinaryWriter out;
+    if (!PassageFormat::write(modelRecord(), header, out))
         return false;
-    QDataStream out(&file);
-    auto pstring = [&out](const QString &item) {
-        const QByteArray bytes = item == LineEnd ? QByteArray("^^") : item.toUtf8();
-        out << quint8(bytes.size());
-        out.writeRawData(bytes.constData(), int(bytes.size()));
-    };
-    pstring(header);
-    out << qint16(Randomize) << qint16(DummyWordCount) << qint16(MissingWordDisplayOptions)
-        << quint16(TotalWordCount) << qint16(RemovedWordCount);
-    for (qint64 i = 1; i <= TotalWordCount; ++i)
-        pstring(Words[i]);
-    for (qint64 i = 1; i <= TotalWordCount; ++i)
-        pstring(EditedWords[i]);
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        out << quint8(WordStatus[k] ? 1 : 0);
-    for (qint64 k = 1; k <= RemovedWordCount; ++k)
-        out << qint16(WordPositions[k]);
-    return out.status() == QDataStream::Ok && file.flush();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out.data()) == out.data().size()
+           && file.flush();
 }
 
 } // namespace Fixtures

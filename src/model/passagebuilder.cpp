@@ -1,5 +1,5 @@
 // The passage builder: items, words, every n-th word removed, blank texts.
-#include "editor/passagebuilder.h"
+#include "model/passagebuilder.h"
 
 #include <bitset>
 

@@ -1,13 +1,13 @@
 #pragma once
-// Temporary: the shared passage record and its hand-over into the model, with
-// the names the model library gives them. Goes when that library lands.
-#include "model/globals.h"
-
+// One passage as files store it and the editor builds it, and the one way it
+// enters the model.
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
-// One passage as files store it and the editor builds it.
+class ClozeDataClass;
+
 struct PassageRecord {
     qint64 Randomize = 3;
     qint64 DummyWordCount = 0;
@@ -19,15 +19,21 @@ struct PassageRecord {
     QByteArray Picture;          // JPEG bytes as stored; empty: none
     bool operator==(const PassageRecord &) const = default;
 };
+
 // The editor's working record as a passage record (DummyWordCount cut toward zero).
 PassageRecord toPassageRecord(const ClozeDataClass &data);
 
 namespace Globals {
 // Which shown items get their blank text rebuilt in the hint style at hand-over.
 enum class BlankRebuild {
-    BraceItems,       // every shown item that begins with "{"
-    RemovedWordsOnly, // only the items of removed words
+    BraceItems,       // every shown item that begins with "{" (the passage reader)
+    RemovedWordsOnly, // only the items of removed words (the editor: a kept word typed as "{x"
+                      // stays as typed)
+    None,             // no item: the shown items already carry their hints (the game reader)
 };
-// Puts a passage into a model that App::NewCloze has just reset. Leaves Clipart alone.
+// Puts a passage into a model that App::NewCloze has just reset: options, counts, items
+// ("^^" becomes the line end), shown items, statuses and saved statuses, positions,
+// tagged words from the handed-over items, SelectedWordCount, the answer list
+// (LoadAnswerWords), ClozeLoaded true, ReportString empty. Leaves Clipart alone.
 void takePassage(const PassageRecord &record, BlankRebuild rule);
 } // namespace Globals

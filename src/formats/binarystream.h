@@ -43,10 +43,13 @@ private:
 class BinaryWriter {
 public:
     bool ok() const { return m_ok; }
+    // Marks the file as not writable; nothing more is appended.
+    void fail() { m_ok = false; }
     const QByteArray &data() const { return m_data; }
 
     void u8(quint8 v);
     void i16(qint64 v);
+    void u16(qint64 v);
     void i32(qint64 v);
     void bytes(const QByteArray &b);
     // At most 255 bytes, else the writer fails.

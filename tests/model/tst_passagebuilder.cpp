@@ -1,4 +1,5 @@
-#include "editor/passagebuilder.h"
+// The passage builder: items, every n-th word removed, blank texts.
+#include "model/passagebuilder.h"
 
 #include <QtTest>
 
@@ -142,4 +143,4 @@ void TestPassageBuilder::renumberingIsRepeatable()
 }
 
 QTEST_MAIN(TestPassageBuilder)
-#include "tst_examples_builder.moc"
+#include "tst_passagebuilder.moc"

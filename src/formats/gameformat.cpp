@@ -1,6 +1,6 @@
-#include "files/gameformat.h"
+#include "formats/gameformat.h"
 
-#include "files/binarystream.h"
+#include "formats/binarystream.h"
 #include "model/globals.h"
 
 namespace GameFormat {

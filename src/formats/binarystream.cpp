@@ -1,4 +1,4 @@
-#include "files/binarystream.h"
+#include "formats/binarystream.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -103,6 +103,17 @@ void BinaryWriter::i16(qint64 v)
         return;
     uchar b[2];
     qToBigEndian<qint16>(qint16(v), b);
+    m_data.append(reinterpret_cast<const char *>(b), 2);
+}
+
+void BinaryWriter::u16(qint64 v)
+{
+    if (v < 0 || v > std::numeric_limits<quint16>::max())
+        m_ok = false;
+    if (!m_ok)
+        return;
+    uchar b[2];
+    qToBigEndian<quint16>(quint16(v), b);
     m_data.append(reinterpret_cast<const char *>(b), 2);
 }
 

@@ -1,4 +1,4 @@
-#include "files/picturecodec.h"
+#include "formats/picturecodec.h"
 
 #include <QBuffer>
 #include <QImageReader>
