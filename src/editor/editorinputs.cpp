@@ -13,29 +13,7 @@
 namespace EditorInputs {
 
 namespace {
-// Every kind of line end, each replaced by to.
-QString replaceLineEnds(const QString &text, const QString &to, bool separatorsToo)
-{
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            out += to;
-        } else if (c == QLatin1Char('\n')
-                   || (separatorsToo && (c == QChar::ParagraphSeparator || c == QChar::LineSeparator))) {
-            out += to;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// The local files of a drop the well accepts, PNG before JPEG as registered.
+// The first local file of a drop that is a PNG or JPEG file by its name.
 QString firstPictureFile(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls())
@@ -53,12 +31,21 @@ QString firstPictureFile(const QMimeData *mime)
 
 QString toBuilderText(const QString &text)
 {
-    return replaceLineEnds(text, QStringLiteral("\r"), true);
+    // CR LF first, so that it makes one carriage return, not two.
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    out.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    out.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+    out.replace(QChar::LineSeparator, QLatin1Char('\r'));
+    return out;
 }
 
 QString toTextAreaText(const QString &text)
 {
-    return replaceLineEnds(text, QStringLiteral("\n"), false);
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
 }
 
 QString decodeText(const QByteArray &bytes)
