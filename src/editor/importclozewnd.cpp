@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 ImportClozeWnd::ImportClozeWnd()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString());
     setFixedSize(600, 160);

@@ -82,7 +82,8 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, Q
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
+                        const QRect &geometry)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -91,7 +92,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
     return button;
 }
 
-QLineEdit *makeDigitField(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLineEdit *makeDigitField(QWidget *parent, const QString &name, const QString &text,
+                          const QRect &geometry)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
@@ -162,7 +164,8 @@ void RoundedPanel::paintEvent(QPaintEvent *)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
-PictureWell::PictureWell(PlayerOptionsWindow *sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
+PictureWell::PictureWell(PlayerOptionsWindow *sheet, QWidget *parent)
+    : QWidget(parent), m_sheet(sheet)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -216,14 +219,18 @@ void PlayerOptionsWindow::createControls()
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
     RoundRectangle1->setGeometry(12, 74, 1166, 413);
 
-    Label2 = makeLabel(this, AppTexts::kCreateRemove1(), {855, 381, 66, 22}, Qt::AlignCenter, false);
+    Label2 =
+        makeLabel(this, AppTexts::kCreateRemove1(), {855, 381, 66, 22}, Qt::AlignCenter, false);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label4 = makeLabel(this, QStringLiteral("NOTE:"), {482, 446, 359, 22}, Qt::AlignLeft | Qt::AlignVCenter, true);
+    Label4 = makeLabel(this, QStringLiteral("NOTE:"), {482, 446, 359, 22},
+                       Qt::AlignLeft | Qt::AlignVCenter, true);
     Label4->setObjectName(QStringLiteral("Label4"));
 
-    SaveBtn = makeButton(this, QStringLiteral("SaveBtn"), QStringLiteral("Save"), {144, 446, 80, 20});
+    SaveBtn =
+        makeButton(this, QStringLiteral("SaveBtn"), QStringLiteral("Save"), {144, 446, 80, 20});
     SaveBtn->hide();
-    LoadTextBtn = makeButton(this, QStringLiteral("LoadTextBtn"), AppTexts::kCreateMsg11(), {32, 447, 100, 20});
+    LoadTextBtn = makeButton(this, QStringLiteral("LoadTextBtn"), AppTexts::kCreateMsg11(),
+                             {32, 447, 100, 20});
 
     MyClozeTA = new QPlainTextEdit(this);
     MyClozeTA->setObjectName(QStringLiteral("MyClozeTA"));
@@ -234,12 +241,16 @@ void PlayerOptionsWindow::createControls()
     MyClozeTA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     whiteField(MyClozeTA);
 
-    Label1 = makeLabel(this, AppTexts::kCreateRemove(), {986, 381, 172, 22}, Qt::AlignLeft | Qt::AlignVCenter, false);
+    Label1 = makeLabel(this, AppTexts::kCreateRemove(), {986, 381, 172, 22},
+                       Qt::AlignLeft | Qt::AlignVCenter, false);
     Label1->setObjectName(QStringLiteral("Label1"));
-    NthEditField = makeDigitField(this, QStringLiteral("NthEditField"), QStringLiteral("7"), {924, 381, 50, 22});
+    NthEditField = makeDigitField(this, QStringLiteral("NthEditField"), QStringLiteral("7"),
+                                  {924, 381, 50, 22});
 
-    PicClearBtn = makeButton(this, QStringLiteral("PicClearBtn"), AppTexts::kCreateClear(), {855, 349, 90, 20});
-    PicLoadBtn = makeButton(this, QStringLiteral("PicLoadBtn"), AppTexts::kCreateGraphic(), {957, 349, 150, 20});
+    PicClearBtn = makeButton(this, QStringLiteral("PicClearBtn"), AppTexts::kCreateClear(),
+                             {855, 349, 90, 20});
+    PicLoadBtn = makeButton(this, QStringLiteral("PicLoadBtn"), AppTexts::kCreateGraphic(),
+                            {957, 349, 150, 20});
 
     Canvas1 = new PictureWell(this, this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -247,17 +258,21 @@ void PlayerOptionsWindow::createControls()
     Canvas1_Open();
 
     const QString extraTip = QStringLiteral("These words will be added to the wordlist");
-    StaticText3 = makeLabel(this, AppTexts::kCreateAdded(), {917, 414, 241, 20}, Qt::AlignLeft | Qt::AlignVCenter, false);
+    StaticText3 = makeLabel(this, AppTexts::kCreateAdded(), {917, 414, 241, 20},
+                            Qt::AlignLeft | Qt::AlignVCenter, false);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     StaticText3->setToolTip(extraTip);
-    DummyWordEditField = makeDigitField(this, QStringLiteral("DummyWordEditField"), QStringLiteral("0"), {855, 413, 50, 22});
+    DummyWordEditField = makeDigitField(this, QStringLiteral("DummyWordEditField"),
+                                        QStringLiteral("0"), {855, 413, 50, 22});
     DummyWordEditField->setToolTip(extraTip);
 
     GroupBox1 = new QGroupBox(AppTexts::kCreateMsg2(), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(482, 94, 351, 164);
-    const QString orders[4] = {AppTexts::kCreateMsg5(), AppTexts::kCreateMsg6(), AppTexts::kCreateMsg7(), AppTexts::kCreateMsg4()};
-    const QRect orderPlaces[4] = {{507, 158, 314, 20}, {507, 190, 317, 20}, {507, 222, 315, 20}, {507, 126, 230, 20}};
+    const QString orders[4] = {AppTexts::kCreateMsg5(), AppTexts::kCreateMsg6(),
+                               AppTexts::kCreateMsg7(), AppTexts::kCreateMsg4()};
+    const QRect orderPlaces[4] = {
+        {507, 158, 314, 20}, {507, 190, 317, 20}, {507, 222, 315, 20}, {507, 126, 230, 20}};
     for (int i = 0; i < 4; ++i) {
         auto *b = new QRadioButton(orders[i], GroupBox1);
         b->setObjectName(QStringLiteral("RandomRadioButton%1").arg(i));
@@ -270,7 +285,8 @@ void PlayerOptionsWindow::createControls()
     GroupBox2 = new QGroupBox(AppTexts::kCreateMsg3(), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(482, 270, 351, 164);
-    const QString hints[3] = {AppTexts::kCreateMsg8(), AppTexts::kCreateMsg9(), AppTexts::kCreateMsg10()};
+    const QString hints[3] = {AppTexts::kCreateMsg8(), AppTexts::kCreateMsg9(),
+                              AppTexts::kCreateMsg10()};
     const QRect hintPlaces[3] = {{506, 302, 200, 20}, {506, 334, 208, 20}, {506, 366, 208, 20}};
     for (int i = 0; i < 3; ++i) {
         auto *b = new QRadioButton(hints[i], GroupBox2);
@@ -282,27 +298,33 @@ void PlayerOptionsWindow::createControls()
     WordOptionsRadioButton[0]->setChecked(true);
 
     // The samples stand beside the hint styles in reverse: label 3 beside style 0.
-    const QString samples[4] = {QString(), QStringLiteral("{1}  _ _ _ _ _ _"), QStringLiteral("{1} T________"),
-                                QStringLiteral("{1}  _________")};
+    const QString samples[4] = {QString(), QStringLiteral("{1}  _ _ _ _ _ _"),
+                                QStringLiteral("{1} T________"), QStringLiteral("{1}  _________")};
     const int sampleTops[4] = {0, 366, 334, 302};
     // 110 wide, not 90: the spaced-out sample needs it in the fonts of this
     // platform, and the group box has the room.
     for (int i = 1; i <= 3; ++i) {
-        MissingWordLabel[size_t(i)] = makeLabel(GroupBox2, samples[i], inside(GroupBox2, 718, sampleTops[i], 110, 20),
-                                                Qt::AlignLeft | Qt::AlignVCenter, false);
+        MissingWordLabel[size_t(i)] =
+            makeLabel(GroupBox2, samples[i], inside(GroupBox2, 718, sampleTops[i], 110, 20),
+                      Qt::AlignLeft | Qt::AlignVCenter, false);
         MissingWordLabel[size_t(i)]->setObjectName(QStringLiteral("MissingWordLabel%1").arg(i));
     }
 
-    DonePushButton = makeButton(this, QStringLiteral("DonePushButton"), AppTexts::kApply(), {1078, 499, 100, 20});
+    DonePushButton = makeButton(this, QStringLiteral("DonePushButton"), AppTexts::kApply(),
+                                {1078, 499, 100, 20});
     DonePushButton->setDefault(true);
-    CancelPushButton = makeButton(this, QStringLiteral("CancelPushButton"), AppTexts::kCancel(), {966, 499, 100, 20});
+    CancelPushButton = makeButton(this, QStringLiteral("CancelPushButton"), AppTexts::kCancel(),
+                                  {966, 499, 100, 20});
 
     Label3 = makeLabel(this, AppTexts::kCreateMsg1(), {55, 26, 1059, 47}, Qt::AlignCenter, true);
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    connect(NthEditField, &QLineEdit::textChanged, this, &PlayerOptionsWindow::NthEditField_TextChange);
-    connect(CancelPushButton, &QPushButton::clicked, this, &PlayerOptionsWindow::CancelPushButton_Action);
-    connect(DonePushButton, &QPushButton::clicked, this, &PlayerOptionsWindow::DonePushButton_Action);
+    connect(NthEditField, &QLineEdit::textChanged, this,
+            &PlayerOptionsWindow::NthEditField_TextChange);
+    connect(CancelPushButton, &QPushButton::clicked, this,
+            &PlayerOptionsWindow::CancelPushButton_Action);
+    connect(DonePushButton, &QPushButton::clicked, this,
+            &PlayerOptionsWindow::DonePushButton_Action);
     connect(LoadTextBtn, &QPushButton::clicked, this, &PlayerOptionsWindow::LoadTextBtn_Action);
     connect(PicLoadBtn, &QPushButton::clicked, this, &PlayerOptionsWindow::PicLoadBtn_Action);
     connect(PicClearBtn, &QPushButton::clicked, this, &PlayerOptionsWindow::PicClearBtn_Action);
@@ -361,7 +383,10 @@ void PlayerOptionsWindow::RemoveNthWord(qint64 n)
     App::RefreshMenuBar();
 }
 
-void PlayerOptionsWindow::UpdateEditedWords(ClozeDataClass &data) { PassageBuilder::UpdateEditedWords(data); }
+void PlayerOptionsWindow::UpdateEditedWords(ClozeDataClass &data)
+{
+    PassageBuilder::UpdateEditedWords(data);
+}
 
 // ---- preview ----
 
@@ -416,14 +441,16 @@ void PlayerOptionsWindow::DisplayCloze()
 
 void PlayerOptionsWindow::DisplayStatus()
 {
-    MainWindow::instance()->TotalWordsEditField->setText(QString::number(workingPassage().RemovedWordCount));
+    MainWindow::instance()->TotalWordsEditField->setText(
+        QString::number(workingPassage().RemovedWordCount));
 }
 
 // ---- Apply ----
 
 QString PlayerOptionsWindow::NthMissingText()
 {
-    return QStringLiteral("Type a number from 0 to 99 after \"%1\" first.").arg(AppTexts::kCreateRemove1());
+    return QStringLiteral("Type a number from 0 to 99 after \"%1\" first.")
+        .arg(AppTexts::kCreateRemove1());
 }
 
 void PlayerOptionsWindow::DonePushButton_Action()
@@ -479,7 +506,8 @@ void PlayerOptionsWindow::DonePushButton_Action()
 void PlayerOptionsWindow::SaveClozeTransfer()
 {
     App::NewCloze();
-    Globals::takePassage(toPassageRecord(workingPassage()), Globals::BlankRebuild::RemovedWordsOnly);
+    Globals::takePassage(toPassageRecord(workingPassage()),
+                         Globals::BlankRebuild::RemovedWordsOnly);
 }
 
 // ---- text and picture inputs ----
@@ -559,8 +587,8 @@ void PlayerOptionsWindow::Canvas1_Paint(QPainter &g, int width, int height)
             g.drawImage(inner, placeholder);
         g.setFont(pixelFont(kCaptionPixels));
         const int ascent = g.fontMetrics().ascent();
-        g.drawText(QRect(75, height - 30 - ascent, width - 50, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   AppTexts::kAddImage());
+        g.drawText(QRect(75, height - 30 - ascent, width - 50, height),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, AppTexts::kAddImage());
     } else {
         g.drawImage(inner, Temppic);
         Label4->setText(QStringLiteral("Note: "));

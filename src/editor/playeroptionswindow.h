@@ -73,7 +73,7 @@ public:
     QLabel *StaticText3 = nullptr;
     QLineEdit *DummyWordEditField = nullptr;
     QGroupBox *GroupBox1 = nullptr;
-    std::array<QRadioButton *, 4> RandomRadioButton{};      // index = word-list order
+    std::array<QRadioButton *, 4> RandomRadioButton{}; // index = word-list order
     QGroupBox *GroupBox2 = nullptr;
     std::array<QRadioButton *, 3> WordOptionsRadioButton{}; // index = hint style
     std::array<QLabel *, 4> MissingWordLabel{};             // 1..3; 0 unused
