@@ -2,11 +2,14 @@
 // and with a picture in the well: every control shown inside the sheet, none
 // overlapping another, no text cut off. Screenshots of each state are written
 // to screenshots/editor in the build folder for a person to look at.
+#include "app/app.h"
 #include "app/resources.h"
 #include "editor/importclozewnd.h"
 #include "editor/playeroptionswindow.h"
 #include "model/colours.h"
 #include "model/globals.h"
+#include "platform/dialogs.h"
+#include "play/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +20,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -85,6 +91,7 @@ private slots:
     void sheet_data();
     void sheet();
     void importSheet();
+    void longPassageApplied();
 
 private:
     QDir m_shots;
@@ -218,6 +225,43 @@ void TestEditorLook::importSheet()
         const QString cut = cutOff(controls[i]);
         QVERIFY2(cut.isEmpty(), qPrintable(controls[i]->objectName() + ": " + cut));
     }
+}
+
+void TestEditorLook::longPassageApplied()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    Dialogs::ScriptedProvider dialogs;
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Startup({});
+    Globals::Playsound = false;
+    MainWindow *w = MainWindow::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    QStringList paragraphs;
+    for (int p = 1; p <= 12; ++p)
+        paragraphs << QStringLiteral("Paragraph %1: the three bears came home from their walk in the "
+                                     "forest, and they saw that somebody had been eating their porridge, "
+                                     "sitting in their chairs and sleeping in their beds.")
+                          .arg(p);
+    PlayerOptionsWindow *s = PlayerOptionsWindow::instance();
+    s->MyClozeTA->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
+    s->NthEditField->setText(QStringLiteral("5"));
+    s->WordOptionsRadioButton[2]->setChecked(true);
+    s->DummyWordEditField->setText(QStringLiteral("10"));
+    s->Temppic = QImage(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/art/examples/bears.png"));
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QTest::mouseClick(s->DonePushButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!PlayerOptionsWindow::exists());
+    QTRY_VERIFY(w->isActiveWindow() || w->isVisible());
+    QVERIFY(w->ClozePassageEditField->toPlainText().startsWith(QStringLiteral("Paragraph 1: the three {1}_ _ _ _ _ came")));
+    QVERIFY(w->grab().save(m_shots.filePath(QStringLiteral("main-after-apply.png"))));
+    App::ClozeModified = false;
+    w->close();
 }
 
 QTEST_MAIN(TestEditorLook)
