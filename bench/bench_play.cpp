@@ -4,7 +4,9 @@
 //
 //   bench_play                       the timings (Google Benchmark)
 //   bench_play --memory <kind> <n> <paragraphs>   one child run, prints its peak memory in KiB
+//   bench_play --first-try           one child run, prints its first and second right try in ms
 #include "app/app.h"
+#include "app/resources.h"
 #include "formats/binarystream.h"
 #include "formats/passageformat.h"
 #include "model/globals.h"
@@ -19,6 +21,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -161,6 +164,17 @@ QString joined(const Passage &p)
     return text;
 }
 
+// Runs what is queued (posted events, deferred deletes, timers due), so that
+// no timed part pays for work left by the part before it.
+void drain()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 struct Floor {
     QWidget window;
     QTextEdit *text;
@@ -235,6 +249,7 @@ void BM_Open(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const bool paragraphs = state.range(1) != 0;
+    const bool playerFirst = state.range(2) != 0;
     const Passage p = makePassage(n, paragraphs);
     const QString file = writePassageFile(p, tempDir().filePath(QStringLiteral("p%1.vtp").arg(n)));
     const QString text = joined(p);
@@ -243,21 +258,55 @@ void BM_Open(benchmark::State &state)
     Floor floor;
     double ours = 0, base = 0;
     bool reader = false;
-    for (auto _ : state) {
+    auto timePlayer = [&] {
+        drain();
+        QElapsedTimer t;
+        t.start();
+        reader = load(p, file, 0);
+        openInWindow(w);
+        ours += double(t.nsecsElapsed());
+    };
+    auto timeFloor = [&] {
+        drain();
         QElapsedTimer t;
         t.start();
         floor.open(text, rows);
         base += double(t.nsecsElapsed());
-        t.restart();
-        reader = load(p, file, 0);
-        openInWindow(w);
-        ours += double(t.nsecsElapsed());
+    };
+    for (auto _ : state) {
+        if (playerFirst) {
+            timePlayer();
+            timeFloor();
+        } else {
+            timeFloor();
+            timePlayer();
+        }
     }
     const double it = double(state.iterations());
     state.counters["open_ms"] = ours / it / 1e6;
     state.counters["floor_ms"] = base / it / 1e6;
     state.counters["ratio"] = ours / base;
     state.counters["reader"] = reader ? 1 : 0;
+}
+
+// Picks blank `next` as a release on it would, and returns the row of the list
+// to click: its word when right, another one when not.
+int pickBlank(MainWindow *w, qint64 next, bool right)
+{
+    const QString label = QStringLiteral("{%1}").arg(next);
+    const QTextCursor found = w->ClozePassageEditField->document()->find(label);
+    auto pick = std::make_shared<WordToMatchClass>();
+    pick->Index = next;
+    pick->Text = Globals::AnswerWords.at(next);
+    pick->SelStart = found.selectionStart();
+    pick->SelLength = 19;
+    w->WordToMatch = pick;
+    for (int r = 0; r < w->WordListBox->rowCount(); ++r) {
+        const bool same = w->WordListBox->item(r, 0)->text() == pick->Text;
+        if (same == right)
+            return r;
+    }
+    return -1;
 }
 
 // One try on the picked blank: right (fills it) or wrong, under list order 2 or 0.
@@ -280,24 +329,10 @@ void BM_Try(benchmark::State &state)
             openInWindow(w);
             next = 1;
         }
-        const QString label = QStringLiteral("{%1}").arg(next);
-        const QTextCursor found = w->ClozePassageEditField->document()->find(label);
-        auto pick = std::make_shared<WordToMatchClass>();
-        pick->Index = next;
-        pick->Text = Globals::AnswerWords.at(next);
-        pick->SelStart = found.selectionStart();
-        pick->SelLength = 19;
-        w->WordToMatch = pick;
-        int row = -1;
-        for (int r = 0; r < w->WordListBox->rowCount(); ++r) {
-            const bool same = w->WordListBox->item(r, 0)->text() == pick->Text;
-            if (same == right) {
-                row = r;
-                break;
-            }
-        }
+        const int row = pickBlank(w, next, right);
         if (right)
             ++next;
+        drain();
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
@@ -307,6 +342,56 @@ void BM_Try(benchmark::State &state)
     }
     state.counters["try_ms"] = total / double(state.iterations()) / 1e6;
     state.counters["rows"] = w->WordListBox->rowCount();
+}
+
+// The first right try of a run, with the real sounds, beside the second: the
+// player's sounds are made ready once the window shows, so the first click
+// must not pay for starting the media backend.
+void BM_FirstRightTry(benchmark::State &state)
+{
+    double first = 0, second = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-try")});
+        child.waitForFinished(120000);
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        first += figures.value(0).toDouble();
+        second += figures.value(1).toDouble();
+    }
+    const double it = double(state.iterations());
+    state.counters["first_try_ms"] = first / it;
+    state.counters["second_try_ms"] = second / it;
+}
+
+int firstTryChild()
+{
+    MainWindow::SoundPlayer = nullptr;
+    if (Resources::folder().isEmpty())
+        Resources::setFolderForTesting(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files"));
+    const Passage p = makePassage(1000, true);
+    fillModel(p, 0);
+    Globals::Playsound = true;
+    MainWindow *w = window();
+    openInWindow(w);
+    // The player looks at the window for a moment before the first click.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    double ms[2] = {0, 0};
+    for (qint64 k = 1; k <= 2; ++k) {
+        const int row = pickBlank(w, k, true);
+        drain();
+        QElapsedTimer t;
+        t.start();
+        w->WordListBox_CellClick(row, 0);
+        QCoreApplication::processEvents();
+        ms[k - 1] = double(t.nsecsElapsed()) / 1e6;
+    }
+    std::printf("%.3f %.3f\n", ms[0], ms[1]);
+    return 0;
 }
 
 // Peak memory of a child that only opens the passage (ours or the floor).
@@ -362,11 +447,10 @@ int memoryChild(const QString &kind, int n, bool paragraphs)
 } // namespace
 
 BENCHMARK(BM_Open)
-    ->ArgNames({"items", "paragraphs"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({65535, 1})
-    ->Args({65535, 0})
+    ->ArgNames({"items", "paragraphs", "player_first"})
+    ->ArgsProduct({{1000, 10000, 65535}, {1}, {0, 1}})
+    ->Args({65535, 0, 0})
+    ->Args({65535, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 BENCHMARK(BM_Try)
@@ -374,6 +458,7 @@ BENCHMARK(BM_Try)
     ->ArgsProduct({{65535}, {1, 0}, {2, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
+BENCHMARK(BM_FirstRightTry)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory)->ArgNames({"items"})->Arg(65535)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -383,6 +468,8 @@ int main(int argc, char **argv)
     Dialogs::ScriptedProvider dialogs; // no dialog ever blocks a run
     MainWindow::SoundPlayer = [](const QString &) {};
     Globals::Playsound = false;
+    if (argc >= 2 && std::strcmp(argv[1], "--first-try") == 0)
+        return firstTryChild();
     if (argc >= 5 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(QString::fromLatin1(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]) != 0);
     benchmark::Initialize(&argc, argv);

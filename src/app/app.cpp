@@ -292,6 +292,7 @@ bool App::EditPreferences_Action()
 bool App::ClozeResetAnswers_Action()
 {
     MainWindow::instance()->ResetWords();
+    ClozeModified = true;
     return false;
 }
 

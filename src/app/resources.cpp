@@ -187,6 +187,14 @@ Sound *Resources::openSound(const QString &path)
     return new Sound(path, QCoreApplication::instance());
 }
 
+void Resources::prepareSounds()
+{
+    for (Sound *sound : {CorrectSnd(), wrongnd(), Clapping()}) {
+        if (sound)
+            sound->prepare();
+    }
+}
+
 void Resources::setPictureFolderForTesting(const QString &dir) { g_pictureFolder = dir; }
 
 void Resources::setFolderForTesting(const QString &dir)
@@ -208,25 +216,35 @@ void Resources::resetForTesting()
 
 Sound::Sound(const QString &path, QObject *parent) : QObject(parent), m_path(path) {}
 
+void Sound::prepare()
+{
+    if (isPrepared())
+        return;
+    if (m_path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
+        m_effect = new QSoundEffect(this);
+        m_effect->setSource(QUrl::fromLocalFile(m_path));
+        return;
+    }
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
+    m_player->setAudioOutput(m_output);
+    m_player->setSource(QUrl::fromLocalFile(m_path));
+}
+
 void Sound::play()
 {
-    if (m_path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
-        if (!m_effect) {
-            m_effect = new QSoundEffect(this);
-            m_effect->setSource(QUrl::fromLocalFile(m_path));
-        }
+    prepare();
+    if (m_effect) {
         m_effect->stop();
         m_effect->play();
         return;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        m_player->setSource(QUrl::fromLocalFile(m_path));
-    }
-    m_player->stop();
-    m_player->play();
+    // From the start again; stopping a playing pipeline first would cost a
+    // state change on this thread.
+    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        m_player->setPosition(0);
+    else
+        m_player->play();
 }
 
 void Sound::stop()

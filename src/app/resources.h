@@ -15,13 +15,18 @@ class QMediaPlayer;
 class QSoundEffect;
 
 // One sound of the resources: WAV files play through QSoundEffect, MP3 through
-// QMediaPlayer. Both objects are made at the first play, so merely loading a
-// sound touches no audio device.
+// QMediaPlayer. Merely loading a sound touches no audio device; prepare()
+// makes its player and opens the file, which costs the UI thread a noticeable
+// moment the first time (the media backend starts), so the play window does
+// it once it is shown, never in the middle of a click.
 class Sound : public QObject {
     Q_OBJECT
 public:
     explicit Sound(const QString &path, QObject *parent = nullptr);
     QString path() const { return m_path; }
+    // Makes the player and opens the file; play() does it when nobody has.
+    void prepare();
+    bool isPrepared() const { return m_effect || m_player; }
     void play();
     void stop();
 
@@ -72,6 +77,8 @@ QImage PellamyLoadPicDark();
 Sound *CorrectSnd();
 Sound *wrongnd();
 Sound *Clapping();
+// Prepares the three sounds, so that no later play waits for its player.
+void prepareSounds();
 
 // Tests: look pictures up in this folder instead of the built-in ones, and the
 // resources folder here instead of next to the executable (empty: the normal

@@ -1,6 +1,7 @@
 // The play loop of the main window: the passage and word list built from the
 // model, picking a blank, placing a word, the counters, the end of a game and
 // the game clock.
+#include "app/app.h"
 #include "model/colours.h"
 #include "model/score.h"
 #include "model/texts.h"
@@ -484,6 +485,9 @@ bool MainWindow::WordListBox_CellClick(int row, int)
         Globals::AnswerResults.set(pick->Index, Globals::AnswerResults.at(pick->Index) + word +
                                                     QStringLiteral(", "));
     }
+
+    // A half-played game is worth a question before it is closed or replaced.
+    App::ClozeModified = true;
 
     QPointer<MainWindow> self(this);
     UpdateDisplay(false, right);

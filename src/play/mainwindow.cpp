@@ -7,6 +7,7 @@
 #include "model/colours.h"
 #include "platform/dialogs.h"
 #include "play/anchors.h"
+#include "play/headerlayout.h"
 #include "play/striprect.h"
 #include "prefs/voiceglobals.h"
 
@@ -26,11 +27,13 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSoundEffect>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -135,8 +138,9 @@ void MainWindow::createControls()
     ClozePassageEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClozePassageEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ClozePassageEditField->setLineWrapMode(QTextEdit::WidgetWidth);
-    ClozePassageEditField->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                                   Qt::TextSelectableByKeyboard);
+    // Selectable with the mouse only: a read-only passage shows no caret.
+    ClozePassageEditField->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hideInactiveSelection();
     ClozePassageEditField->setToolTip(App::kMsgClickGoogle());
     // Files dropped on the passage go to the window.
     ClozePassageEditField->setAcceptDrops(false);
@@ -176,6 +180,7 @@ void MainWindow::createControls()
     WordListBox->setColumnHidden(1, true);
     WordListBox->setColumnHidden(2, true);
     WordListBox->setItemDelegateForColumn(0, new CentredWordDelegate(WordListBox));
+    WordListBox->installEventFilter(this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -217,6 +222,13 @@ void MainWindow::createControls()
     RandomLabel = makeLabel(Rectangle1, QString(), {762, 2, 194, 16}, Qt::AlignLeft);
     DummyWordLabel = makeStripField(Rectangle1, QStringLiteral("0"), {689, 2, 45, 16});
 
+    for (QWidget *counter : {static_cast<QWidget *>(WordsLeftLabel), static_cast<QWidget *>(IncorrectLabel),
+                             static_cast<QWidget *>(TotalWordsEditField),
+                             static_cast<QWidget *>(DummyWordLabel)})
+        counter->installEventFilter(this);
+    fitCounters();
+    fitWordListRows();
+
     TimerShowtoolbar = new QTimer(this);
     TimerShowtoolbar->setSingleShot(true);
     TimerShowtoolbar->setInterval(50);
@@ -242,6 +254,51 @@ void MainWindow::createControls()
     Timer1->start();
     TimerHideSplash->start();
     TimerShowtoolbar->start();
+}
+
+void MainWindow::fitCounters()
+{
+    using namespace HeaderLayout;
+    const int counter = std::max({kCounterWidth, labelWidth(WordsLeftLabel->fontMetrics()),
+                                  labelWidth(IncorrectLabel->fontMetrics())});
+    const Places p = place(counter, Rectangle3->width());
+    WordsLeftLabel->setGeometry(p.wordsLeft);
+    DoneMessageLabel->setGeometry(p.doneMessage);
+    IncorrectLabel->setGeometry(p.incorrect);
+    StaticText5->setGeometry(p.incorrectText);
+    AnswerLabel->setGeometry(p.answer);
+    for (QLineEdit *field : {TotalWordsEditField, DummyWordLabel})
+        field->resize(qMax(kStatusCounterWidth, lineEditWidth(field->fontMetrics())), field->height());
+}
+
+void MainWindow::fitWordListRows()
+{
+    // The height the list's own style asks for a row of text in this font.
+    QStyleOptionViewItem option;
+    option.initFrom(WordListBox->viewport());
+    option.font = WordListBox->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Mg");
+    const QSize hint = WordListBox->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option,
+                                                              QSize(), WordListBox);
+    const int grid = WordListBox->showGrid() ? 1 : 0;
+    WordListBox->verticalHeader()->setDefaultSectionSize(qMax(24, hint.height() + grid));
+}
+
+void MainWindow::hideInactiveSelection()
+{
+    // Without the focus the selection takes the text's own colours; set anew
+    // whenever the palette changes (light or dark appearance).
+    QPalette p = ClozePassageEditField->palette();
+    const QColor base = p.color(QPalette::Active, QPalette::Base);
+    const QColor text = p.color(QPalette::Active, QPalette::Text);
+    if (p.color(QPalette::Inactive, QPalette::Highlight) == base
+        && p.color(QPalette::Inactive, QPalette::HighlightedText) == text)
+        return;
+    p.setColor(QPalette::Inactive, QPalette::Highlight, base);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
+    ClozePassageEditField->setPalette(p);
 }
 
 void MainWindow::setTextColour(QWidget *w, const QColor &c)
@@ -439,13 +496,35 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (watched == ClozePassageEditField && event->type() == QEvent::FocusOut) {
-        ClozePassageEditField_LostFocus();
+    } else if (watched == ClozePassageEditField) {
+        if (event->type() == QEvent::FocusOut)
+            ClozePassageEditField_LostFocus();
+        else if (event->type() == QEvent::PaletteChange)
+            hideInactiveSelection();
+    } else if (event->type() == QEvent::FontChange) {
+        if (watched == WordListBox)
+            fitWordListRows();
+        else
+            fitCounters();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- sounds ----
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // The window is on screen: the sounds' players start now, while the player
+    // looks at it, not in the middle of the first placement.
+    if (m_soundsPrepared)
+        return;
+    m_soundsPrepared = true;
+    QTimer::singleShot(0, this, [] {
+        if (!SoundPlayer)
+            Resources::prepareSounds();
+    });
+}
 
 void MainWindow::PlaySound(const QString &fileName)
 {

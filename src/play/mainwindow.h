@@ -107,13 +107,21 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *Content = nullptr;
+    bool m_soundsPrepared = false;
     bool m_mouseUpWanted = false;
     Qt::KeyboardModifiers m_pressModifiers;
     void createControls();
     void setTextColour(QWidget *w, const QColor &c);
+    // Sizes that follow the fonts the controls are given: counters wide
+    // enough for five digits, word-list rows high enough for their words.
+    void fitCounters();
+    void fitWordListRows();
+    // The passage's selection shows only while the passage has the focus.
+    void hideInactiveSelection();
 
 public:
     // ---- toolbar, speech, look-up, printing ----
@@ -160,4 +168,7 @@ private:
     bool SelectionWalk(int x, int y, Walk walk);
     void SpeakOrStop(const QString &text);
     void LoadLookup(const QString &address);
+    // Whether the panel was asked for a look-up of the player's own; until
+    // then it holds only the page loaded by itself, whose failure is no news.
+    bool m_ownLookupAsked = false;
 };

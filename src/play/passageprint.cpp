@@ -53,19 +53,25 @@ void StyledTextPrinter::drawBlock(QPainter &painter, int x, int y, int height)
     if (atEnd())
         return;
     const qreal next = qMin(m_total, breakAfter(height));
-    // Only the lines of this band are drawn at all (a clip would still leave the
-    // others' text in a PDF).
-    const QRectF band(0, m_top + 0.5, m_doc->textWidth(), qMax<qreal>(0, next - m_top - 1));
     painter.save();
     painter.translate(x, y - m_top);
     // Printed on white paper: black text whatever the screen's appearance.
     painter.setPen(Qt::black);
     for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
         const QRectF br = m_doc->documentLayout()->blockBoundingRect(b);
-        if (br.bottom() < band.top() || br.top() > band.bottom())
+        if (br.bottom() < m_top - 0.5 || br.top() > next + 0.5)
             continue;
-        // The block's layout carries its own place in the text.
-        b.layout()->draw(&painter, QPointF(0, 0), {}, band);
+        // Line by line, exactly the lines counted for this band: a paragraph
+        // cut by the page break must not show its earlier lines again above
+        // the block (a clip would still leave their text in a PDF).
+        const QTextLayout *layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = br.top() + line.y();
+            if (top < m_top - 0.5 || top + line.height() > next + 0.5)
+                continue;
+            line.draw(&painter, layout->position());
+        }
     }
     painter.restore();
     m_top = qMax(next, m_top + 1);

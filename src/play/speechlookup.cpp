@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -29,6 +30,19 @@ bool isTrimmed(QChar c)
 {
     static const QString set = QStringLiteral("*%;?/#\"") + QChar(187) + QChar(171) + QLatin1Char('.');
     return set.contains(c);
+}
+
+// Shows a selection without scrolling to it: the walk runs on the press, and
+// the release of that press must still find what was under the pointer.
+void selectInPlace(QTextEdit *field, const QTextCursor &cursor)
+{
+    QScrollBar *vertical = field->verticalScrollBar();
+    QScrollBar *horizontal = field->horizontalScrollBar();
+    const int v = vertical->value();
+    const int h = horizontal->value();
+    field->setTextCursor(cursor);
+    vertical->setValue(v);
+    horizontal->setValue(h);
 }
 
 QString trimPicked(const QString &s)
@@ -127,14 +141,20 @@ void MainWindow::HTMLViewerMain_DocumentComplete(const QString &) {}
 
 void MainWindow::HTMLViewerMain_Error(qint64 code, const QString &message)
 {
+    // The first page is loaded by the panel itself when look-up mode is
+    // switched on; offline, a box for it would answer a question never asked.
+    if (!m_ownLookupAsked)
+        return;
     Dialogs::plain(QStringLiteral("Error ") + QString::number(code) + QStringLiteral(", ") + message, this);
 }
 
 void MainWindow::LoadLookup(const QString &address)
 {
     const QUrl url = QUrl::fromEncoded(address.toUtf8());
-    if (LookupView)
+    if (LookupView) {
+        m_ownLookupAsked = true;
         LookupView->load(url);
+    }
     if (DictWnd::isOpenAndVisible())
         DictWnd::instance()->HTMLViewerMain->load(url);
 }
@@ -175,7 +195,7 @@ bool MainWindow::SelectionWalk(int x, int y, Walk walk)
     QTextCursor c(ClozePassageEditField->document());
     c.setPosition(int(qMin(S, L)));
     c.setPosition(int(qMin(S + length, L)), QTextCursor::KeepAnchor);
-    ClozePassageEditField->setTextCursor(c);
+    selectInPlace(ClozePassageEditField, c);
     talkstring = trimPicked(text.mid(S, length));
     return at(S) == QLatin1Char('{');
 }
@@ -229,8 +249,10 @@ void MainWindow::WordListBox_DoubleClick()
     if (ShowDefinition == 1) {
         const QString address = LookupAddress(talkstring);
         const QUrl url = QUrl::fromEncoded(address.toUtf8());
-        if (LookupView)
+        if (LookupView) {
+            m_ownLookupAsked = true;
             LookupView->load(url);
+        }
         if (!DictWnd::isOpenAndVisible())
             DictWnd::instance()->show();
         DictWnd::instance()->HTMLViewerMain->load(url);

@@ -40,6 +40,8 @@ void MainWindow::Toolbar11_Action(Toolbar1 *toolbar, QAction *item)
     } else if (caption == App::kTBReset()) {
         ResetWords();
         Globals::ptime = 0;
+        // The answers given so far are gone: closing asks before that is kept.
+        App::ClozeModified = true;
     } else if (caption == App::kTBClockOff() || caption == App::kTBClockOn()) {
         TimerCommand();
     } else if (caption == App::kTBSpeakOn()) {

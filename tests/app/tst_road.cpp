@@ -173,7 +173,7 @@ void TestRoad::typicalGame()
     QCOMPARE(w->ClozePassageEditField->toPlainText(), QStringLiteral("The cat sat on the mat."));
     QCOMPARE(Globals::WordsToGoCount, 0);
     QVERIFY(provider.execClasses.contains(QStringLiteral("ReportWnd")));
-    QVERIFY(!App::ClozeModified); // placing words is not a change to save
+    QVERIFY(App::ClozeModified); // a game played is worth a question before it goes
 
     // File > Save Game writes the game where the save dialog says.
     const QString game = m_dir.filePath(QStringLiteral("road.vtg"));

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSet>
 
 using namespace Globals;
@@ -29,6 +30,8 @@ private slots:
     void shuffleValuesSortAsText();
     void pick_data();
     void pick();
+    void pickUnderPointer_data();
+    void pickUnderPointer();
     void pressOnPlainTextKeepsEarlierPick();
     void damagedBlankNumberPicksNothing();
     void wrongWordCountsAndKeepsPick();
@@ -272,6 +275,78 @@ void TestGame::pick()
     QCOMPARE(w->ClozePassageEditField->textCursor().selectionEnd(), start + length);
 }
 
+void TestGame::pickUnderPointer_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<int>("sentence"); // words per sentence; 0: no full stop at all
+    QTest::addColumn<QString>("where");
+    // The press selects up to the next full stop, far below the pointer (or
+    // the end of the text): nothing may move before the release.
+    QTest::newRow("long sentences, scrolled to the middle") << 12000 << 3000 << "middle";
+    QTest::newRow("long sentences, last visible line") << 12000 << 3000 << "last line";
+    // 65,535 items.
+    QTest::newRow("largest passage, first blank") << 32768 << 0 << "first";
+    QTest::newRow("largest passage, scrolled to the middle") << 32768 << 0 << "middle";
+}
+
+void TestGame::pickUnderPointer()
+{
+    QFETCH(int, words);
+    QFETCH(int, sentence);
+    QFETCH(QString, where);
+    static const char *const vocabulary[] = {"river", "stone", "over", "bright", "an", "meadow", "slowly"};
+    QString text;
+    QList<int> blanks;
+    for (int i = 1; i <= words; ++i) {
+        text += QLatin1String(vocabulary[i % 7]);
+        text += (sentence > 0 && i % sentence == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
+        if (i % 8 == 0)
+            blanks << i;
+    }
+    MainWindow *w = windowWithPassage(text.trimmed(), blanks);
+    QTextEdit *e = w->ClozePassageEditField;
+    QScrollBar *bar = e->verticalScrollBar();
+    if (where != QLatin1String("first"))
+        bar->setValue(bar->maximum() / 2);
+    const QRect view = e->viewport()->rect();
+
+    // The blank to press on, by where it shows.
+    const QString all = shown(w);
+    int target = 0, at = -1;
+    QRect best;
+    for (int k = 1, from = 0; k <= blanks.size(); ++k) {
+        const qsizetype p = all.indexOf(QStringLiteral("{%1}").arg(k), from);
+        from = int(p);
+        QTextCursor c(e->document());
+        c.setPosition(int(p) + 5);
+        const QRect r = e->cursorRect(c);
+        if (!view.contains(r))
+            continue;
+        const bool better = where == QLatin1String("first")
+            ? target == 0
+            : where == QLatin1String("last line")
+                ? r.bottom() > best.bottom()
+                : qAbs(r.center().y() - view.center().y()) < qAbs(best.center().y() - view.center().y());
+        if (target == 0 || better) {
+            target = k;
+            at = int(p) + 5;
+            best = r;
+        }
+    }
+    QVERIFY(target > 0);
+
+    QTextCursor c(e->document());
+    c.setPosition(at);
+    const QPoint pt(e->cursorRect(c).left() + 2, e->cursorRect(c).center().y());
+    const int scrolled = bar->value();
+    QTest::mousePress(e->viewport(), Qt::LeftButton, {}, pt);
+    QCOMPARE(bar->value(), scrolled);
+    QTest::mouseRelease(e->viewport(), Qt::LeftButton, {}, pt);
+    QVERIFY(w->WordToMatch);
+    QCOMPARE(w->WordToMatch->Index, qint64(target));
+    QCOMPARE(e->textCursor().selectedText(), all.mid(w->WordToMatch->SelStart, w->WordToMatch->SelLength));
+}
+
 void TestGame::pressOnPlainTextKeepsEarlierPick()
 {
     MainWindow *w = windowWithPassage(QStringLiteral("A cat ran far."), {2});
@@ -378,8 +453,9 @@ void TestGame::orderTwoReshufflesAfterEveryTry()
         QStringList expectedRight = afterWrong;
         expectedRight.removeOne(QStringLiteral("w1"));
         if (order == 2) {
-            // 40 rows keep their order by chance once in 40!; twice in a row never.
-            QVERIFY(afterWrong != before || afterRight != expectedRight);
+            // Each try reshuffles: 40 rows keep their order by chance once in 40!.
+            QVERIFY(afterWrong != before);
+            QVERIFY(afterRight != expectedRight);
             QStringList sorted = column(w, 2);
             sorted.sort();
             QCOMPARE(column(w, 2), sorted);

@@ -24,6 +24,7 @@ private slots:
     void listDoubleClickOpensDictionary();
     void listDoubleClickWhileBlankPickedDoesNothing();
     void firstLookupWaitsForThePanel();
+    void errorBox_data();
     void errorBox();
 
 private:
@@ -175,12 +176,40 @@ void TestLookup::firstLookupWaitsForThePanel()
     QVERIFY(!f.w->HTMLViewerMain->isVisible());
 }
 
+void TestLookup::errorBox_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("box");
+    // The panel's own first page (look-up mode switched on offline): no box.
+    QTest::newRow("first page only") << "" << false;
+    QTest::newRow("passage click") << "passage" << true;
+    QTest::newRow("list double-click") << "list" << true;
+}
+
 void TestLookup::errorBox()
 {
+    QFETCH(QString, asked);
+    QFETCH(bool, box);
     Dialogs::ScriptedProvider dialogs;
-    f.w->HTMLViewerMain_Error(-1009, QStringLiteral("The network is <b>down</b>"));
+    f.show(QStringLiteral("The cat sat."));
+    f.w->ShowDefinition = 1;
+    if (asked == QLatin1String("passage")) {
+        const QPoint p = f.at(5);
+        f.w->GetURL(p.x(), p.y());
+    } else if (asked == QLatin1String("list")) {
+        f.w->WordListBox->setRowCount(1);
+        f.w->WordListBox->setItem(0, 0, new QTableWidgetItem(QStringLiteral("cat")));
+        f.w->WordListBox->selectRow(0);
+        f.w->WordListBox_DoubleClick();
+        dialogs.messages.clear();
+    }
+    f.w->HTMLViewerMain_Error(-105, QStringLiteral("The name is <b>not</b> known"));
+    if (!box) {
+        QVERIFY(dialogs.messages.isEmpty());
+        return;
+    }
     QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Error -1009, The network is <b>down</b>"));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Error -105, The name is <b>not</b> known"));
     QCOMPARE(dialogs.messages[0].buttons, QList<Dialogs::Button>{Dialogs::Button::OK});
 }
 

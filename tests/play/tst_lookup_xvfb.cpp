@@ -68,7 +68,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void firstLookupWaitsUntilThePanelIsShown();
-    void refusedAddressShowsTheErrorBox();
+    void refusedFirstPageIsSilentOwnLookupIsNot();
     void replacedLoadShowsNoBox();
 
 private:
@@ -128,7 +128,7 @@ void TestLookupWeb::firstLookupWaitsUntilThePanelIsShown()
     QVERIFY(dialogs.messages.isEmpty());
 }
 
-void TestLookupWeb::refusedAddressShowsTheErrorBox()
+void TestLookupWeb::refusedFirstPageIsSilentOwnLookupIsNot()
 {
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
@@ -138,7 +138,18 @@ void TestLookupWeb::refusedAddressShowsTheErrorBox()
     Dialogs::ScriptedProvider dialogs;
     MainWindow *w = open();
     QVERIFY(w);
+    QSignalSpy failed(w->LookupView, &WebView::error);
+    // Look-up mode on, as offline: the panel's own first page fails quietly.
     w->Toolbar11->TBDictionary->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() == 1, 30000);
+    QVERIFY(dialogs.messages.isEmpty());
+
+    // A word the player clicked fails with the box.
+    w->ClozePassageEditField->setPlainText(QStringLiteral("The harbour."));
+    QTextCursor c(w->ClozePassageEditField->document());
+    c.setPosition(5);
+    const QRect r = w->ClozePassageEditField->cursorRect(c);
+    w->GetURL(r.x() + 1, r.center().y());
     QTRY_VERIFY_WITH_TIMEOUT(dialogs.messages.size() == 1, 30000);
     const QString text = dialogs.messages[0].text;
     QVERIFY2(QRegularExpression(QStringLiteral("^Error -\\d+, .+")).match(text).hasMatch(), qPrintable(text));

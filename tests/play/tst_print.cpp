@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -26,9 +27,11 @@ class PdfDialogs : public Dialogs::ScriptedProvider {
 public:
     QString pdf;
     QString setupSeen; // the page size the print dialog was given
+    QRectF drawingArea; // the page's drawing area, in points from the paper's corner
     bool print(QPrinter *printer, QWidget *parent) override
     {
         setupSeen = printer->pageLayout().pageSize().key();
+        drawingArea = printer->pageLayout().paintRect(QPageLayout::Point);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
         return ScriptedProvider::print(printer, parent);
@@ -52,6 +55,38 @@ QStringList pdfPages(const QString &pdf)
     return pages;
 }
 
+// One word of a PDF page as pdftotext places it, in points from the top-left
+// corner of the paper.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+QList<QList<Word>> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<QList<Word>> pages;
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append(QList<Word>());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.last().append({m.captured(5), QRectF(a, b)});
+    }
+    return pages;
+}
+
 } // namespace
 
 class TestPrint : public QObject {
@@ -66,6 +101,7 @@ private slots:
     void nameSheetStoresTheNameAsTypedAndPrints();
     void escapeLeavesTheNameSheetOpen();
     void longPassageOnSeveralPages();
+    void pageLayoutInPoints();
     void pageSetupOnceConfirmed();
     void noPrinterSaysSo();
     void cancelledPrintDialogPrintsNothing();
@@ -194,6 +230,94 @@ void TestPrint::longPassageOnSeveralPages()
         QCOMPARE(all.count(line), 1);
         from = at + line.size();
     }
+}
+
+void TestPrint::pageLayoutInPoints()
+{
+    // One unit is one point from the drawing area's corner: the title's and
+    // the name's baselines at 43 and 60, centred; the passage in a block from
+    // x 40, y 60 (y 10 on later pages), W - 50 wide and H - 90 (H - 20) high.
+    PdfDialogs dialogs;
+    dialogs.pdf = dir.filePath(QStringLiteral("layout.pdf"));
+    Globals::PageSetup = QStringLiteral("page=0&margins=36,36,36,36");
+    Globals::PlayerName = QStringLiteral("Mara Quill");
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("Line %1 of a passage that runs on well past the width of one printed line, so it wraps.").arg(i);
+    w->ClozePassageEditField->setPlainText(lines.join(QLatin1Char('\n')));
+    QFont font = w->ClozePassageEditField->font();
+    font.setPixelSize(18); // on paper: 18 points
+    w->ClozePassageEditField->setFont(font);
+    dialogs.printAnswers << true;
+    w->PrintCloze();
+    const QList<QList<Word>> pages = pdfWords(dialogs.pdf);
+    QVERIFY(pages.size() >= 2);
+    const QRectF area = dialogs.drawingArea;
+    QVERIFY(area.left() > 30); // the page setup's margins are used
+
+    QFont times(QStringLiteral("Times"));
+    times.setPixelSize(32);
+    const qreal titleDescent = QFontMetricsF(times).descent();
+    times.setPixelSize(14);
+    const qreal nameDescent = QFontMetricsF(times).descent();
+    const QList<Word> &first = pages[0];
+    QVERIFY(first.size() > 6);
+    QCOMPARE(first[0].text + QLatin1Char(' ') + first[1].text, QStringLiteral("Cloze Passage"));
+    QCOMPARE(first[2].text + QLatin1Char(' ') + first[3].text, QStringLiteral("Mara Quill"));
+    const QRectF title = first[0].box.united(first[1].box);
+    const QRectF name = first[2].box.united(first[3].box);
+    QVERIFY(qAbs(title.center().x() - area.center().x()) <= 1.0);
+    QVERIFY(qAbs(title.bottom() - titleDescent - (area.top() + 43)) <= 1.0);
+    QVERIFY(qAbs(name.center().x() - area.center().x()) <= 1.0);
+    QVERIFY(qAbs(name.bottom() - nameDescent - (area.top() + 60)) <= 1.0);
+
+    // Underlined: a dark rule under the title's baseline along its whole width.
+    QProcess render;
+    const QString png = dir.filePath(QStringLiteral("layout"));
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                              QStringLiteral("-gray"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), dialogs.pdf, png});
+    QVERIFY(render.waitForFinished(30000));
+    const QImage page(png + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    const int baseline = qRound(area.top() + 43);
+    qreal ruled = 0;
+    for (int y = baseline + 1; y <= baseline + int(titleDescent); ++y) {
+        int dark = 0;
+        for (int x = int(title.left()) + 2; x < int(title.right()) - 2; ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        ruled = qMax(ruled, dark / (title.width() - 4));
+    }
+    QVERIFY2(ruled > 0.9, qPrintable(QString::number(ruled)));
+
+    // The passage: first page under the title and the name, later ones from the top.
+    const qreal right = area.left() + area.width() - 10;
+    qreal widest = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QList<Word> words = p == 0 ? pages[p].mid(4) : pages[p];
+        QVERIFY(!words.isEmpty());
+        const qreal top = area.top() + (p == 0 ? 60 : 10);
+        const qreal bottom = p == 0 ? top + area.height() - 90 : top + area.height() - 20;
+        QVERIFY(qAbs(words.first().box.left() - (area.left() + 40)) <= 0.5);
+        QVERIFY2(qAbs(words.first().box.top() - top) <= 1.0, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+        for (const Word &word : words) {
+            QVERIFY2(word.box.right() <= right + 0.5, qPrintable(word.text));
+            QVERIFY(word.box.bottom() <= bottom + 0.5);
+            widest = qMax(widest, word.box.right());
+        }
+        if (p > 0)
+            QVERIFY(!words.first().box.intersects(title));
+    }
+    // The lines do use the block's width.
+    QVERIFY(widest > right - 60);
+    // Each line once: a paragraph cut by a page break is not repeated.
+    int printed = 0;
+    for (const QList<Word> &words : pages) {
+        for (const Word &word : words)
+            printed += word.text == QLatin1String("Line") ? 1 : 0;
+    }
+    QCOMPARE(printed, 120);
 }
 
 void TestPrint::pageSetupOnceConfirmed()

@@ -8,6 +8,7 @@
 #include "platform/speech.h"
 #include "platform/webview.h"
 #include "play/mainwindow.h"
+#include "play/striprect.h"
 #include "prefs/voiceglobals.h"
 #include "reports/dictwnd.h"
 #include "reports/graphicwnd.h"
@@ -189,6 +190,7 @@ void TestToolbar::modeSwitches()
     QFETCH(int, myspeak);
     QFETCH(int, showDefinition);
     QFETCH(bool, panelVisible);
+    QTableWidget *list = w->WordListBox;
     for (const QString &name : clicks)
         click(tb()->findChild<QAction *>(name));
     QCOMPARE(tb()->TBSpeak->text(), speakCaption);
@@ -196,6 +198,12 @@ void TestToolbar::modeSwitches()
     QCOMPARE(w->myspeak, myspeak);
     QCOMPARE(w->ShowDefinition, showDefinition);
     QCOMPARE(w->HTMLViewerMain->isVisible(), panelVisible);
+    // The panel shortens the list to end where it begins; hidden, the list
+    // runs down to the status strip again.
+    if (panelVisible)
+        QCOMPARE(list->y() + list->height(), w->HTMLViewerMain->y());
+    else
+        QVERIFY(list->y() + list->height() >= w->Rectangle1->y());
     // Never both modes at once.
     QVERIFY(!(w->myspeak == 1 && w->ShowDefinition == 1));
 }

@@ -3,9 +3,11 @@
 // the splash timers. Timers are driven by calling their actions.
 #include "playhelpers.h"
 
+#include "app/resources.h"
 #include "app/splashwnd.h"
 #include "model/colours.h"
 #include "platform/dialogs.h"
+#include "play/headerlayout.h"
 #include "play/striprect.h"
 
 #include <QApplication>
@@ -23,6 +25,28 @@ QPalette darkPalette()
     p.setColor(QPalette::WindowText, Qt::white);
     return p;
 }
+
+// Runs a callback on every event of one type that reaches an object.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject *target, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 QColor light(const ColourGroup &g) { return ColourGroup::toColor(g.light()); }
 QColor dark(const ColourGroup &g) { return ColourGroup::toColor(g.dark()); }
@@ -80,7 +104,15 @@ private slots:
     void layout_data();
     void layout();
     void sizeLimits();
+    void headerPlaces_data();
+    void headerPlaces();
+    void countersShowFiveDigits_data();
+    void countersShowFiveDigits();
+    void wordListRowsFitTheirFont_data();
+    void wordListRowsFitTheirFont();
     void shortenedListFollowsResize();
+    void passageSelectionOnlyWithFocus_data();
+    void passageSelectionOnlyWithFocus();
     void coloursAtOpen_data();
     void coloursAtOpen();
     void activationFollowsAppearance();
@@ -91,8 +123,11 @@ private slots:
     void resetRestartsRunningClock();
     void closeQuestion_data();
     void closeQuestion();
+    void playMarksGameChanged_data();
+    void playMarksGameChanged();
     void drop_data();
     void drop();
+    void soundsReadyOnceShown();
     void splashShownModallyAndClosed();
     void hideSplashCreatesNone();
 
@@ -167,6 +202,12 @@ void TestWindow::layout()
     QFETCH(QRect, design);
     QFETCH(QString, locks);
     MainWindow *w = freshWindow();
+    // Counters in a font that shows five digits within the designed width.
+    for (QLabel *counter : {w->WordsLeftLabel, w->IncorrectLabel}) {
+        QFont small = counter->font();
+        small.setPixelSize(10);
+        counter->setFont(small);
+    }
     resizeContentTo(w, QSize(1600, 1052));
     QWidget *c = control(w, name);
     QVERIFY(c);
@@ -195,6 +236,147 @@ void TestWindow::sizeLimits()
     QTRY_VERIFY(w->centralWidget()->width() >= 1300 && w->centralWidget()->height() >= 600);
     w->resize(4000, 4000);
     QTRY_VERIFY(w->centralWidget()->width() <= 2048 && w->centralWidget()->height() <= 2048);
+}
+
+void TestWindow::headerPlaces_data()
+{
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<int>("shift"); // of the labels after the first counter
+    QTest::newRow("designed width") << 40 << 1313 << 0;
+    QTest::newRow("narrower is designed") << 30 << 1313 << 0;
+    QTest::newRow("wider") << 56 << 1313 << 16;
+    QTest::newRow("wider in a wider strip") << 56 << 1543 << 16;
+}
+
+void TestWindow::headerPlaces()
+{
+    QFETCH(int, counter);
+    QFETCH(int, strip);
+    QFETCH(int, shift);
+    const HeaderLayout::Places p = HeaderLayout::place(counter, strip);
+    QCOMPARE(p.wordsLeft, QRect(47, 9, 40 + shift, 24));
+    QCOMPARE(p.doneMessage, QRect(96 + shift, 9, 193, 24));
+    QCOMPARE(p.incorrect, QRect(314 + shift, 9, 40 + shift, 24));
+    QCOMPARE(p.incorrectText, QRect(363 + 2 * shift, 9, 207, 24));
+    // The message line keeps its right end, 189 from the strip's.
+    QCOMPARE(p.answer.x(), 572 + 2 * shift);
+    QCOMPARE(p.answer.x() + p.answer.width(), strip - 189);
+}
+
+void TestWindow::countersShowFiveDigits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels"); // 0: the font the window gives it
+    QTest::newRow("words left") << "WordsLeftLabel" << 0;
+    QTest::newRow("incorrect") << "IncorrectLabel" << 0;
+    QTest::newRow("total words") << "TotalWordsEditField" << 0;
+    QTest::newRow("extra words") << "DummyWordLabel" << 0;
+    QTest::newRow("words left, larger font") << "WordsLeftLabel" << 26;
+    QTest::newRow("incorrect, larger font") << "IncorrectLabel" << 26;
+    QTest::newRow("total words, larger font") << "TotalWordsEditField" << 18;
+    QTest::newRow("extra words, larger font") << "DummyWordLabel" << 18;
+}
+
+void TestWindow::countersShowFiveDigits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    MainWindow *w = freshWindow();
+    resizeContentTo(w, QSize(1600, 1052));
+    const QRect answerBefore = placeOf(w, w->AnswerLabel);
+    QWidget *c = control(w, name);
+    if (pixels > 0) {
+        QFont f = c->font();
+        f.setPixelSize(pixels);
+        c->setFont(f);
+    }
+    const QFontMetrics fm = c->fontMetrics();
+    int room = c->contentsRect().width();
+    if (qobject_cast<QLineEdit *>(c))
+        room -= 4; // the line edit's own margins
+    for (const QString &number : {QStringLiteral("65535"), QStringLiteral("88888"), QStringLiteral("40960")})
+        QVERIFY2(fm.horizontalAdvance(number) <= room, qPrintable(number));
+    // The header's labels stay apart, and the message line keeps its right end.
+    const QList<QWidget *> row{w->WordsLeftLabel, w->DoneMessageLabel, w->IncorrectLabel,
+                               w->StaticText5, w->AnswerLabel};
+    for (int i = 1; i < row.size(); ++i)
+        QVERIFY(row[i - 1]->geometry().right() < row[i]->geometry().left());
+    QCOMPARE(placeOf(w, w->AnswerLabel).right(), answerBefore.right());
+    QVERIFY(w->DoneMessageLabel->fontMetrics().horizontalAdvance(w->DoneMessageLabel->text())
+            <= w->DoneMessageLabel->width());
+}
+
+void TestWindow::wordListRowsFitTheirFont_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("designed"); // the designed 24 is enough
+    QTest::newRow("system font") << 0 << true;
+    QTest::newRow("14 px") << 14 << true;
+    QTest::newRow("18 px") << 18 << false;
+    QTest::newRow("24 px (18 points)") << 24 << false;
+    QTest::newRow("36 px") << 36 << false;
+}
+
+void TestWindow::wordListRowsFitTheirFont()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, designed);
+    MainWindow *w = windowWithPassage(QStringLiteral("Quiet rivers bring gladness."), {1, 2, 3, 4});
+    QTableWidget *list = w->WordListBox;
+    if (pixels > 0) {
+        QFont f = list->font();
+        f.setPixelSize(pixels);
+        list->setFont(f);
+    }
+    for (int r = 0; r < list->rowCount(); ++r) {
+        // At least what the list's own style asks for the row's words.
+        QVERIFY2(list->rowHeight(r) >= list->sizeHintForIndex(list->model()->index(r, 0)).height(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->rowHeight(r)).arg(list->sizeHintForIndex(list->model()->index(r, 0)).height())));
+        QVERIFY(list->rowHeight(r) >= list->fontMetrics().height());
+    }
+    if (designed)
+        QCOMPARE(list->rowHeight(0), 24);
+}
+
+void TestWindow::passageSelectionOnlyWithFocus_data()
+{
+    QTest::addColumn<bool>("isDark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestWindow::passageSelectionOnlyWithFocus()
+{
+    QFETCH(bool, isDark);
+    MainWindow *w = windowWithPassage(QStringLiteral("A cat ran past the mill."), {2});
+    QApplication::setActiveWindow(w);
+    QTRY_VERIFY(w->isActiveWindow());
+    if (isDark)
+        QApplication::setPalette(darkPalette());
+    QTextEdit *e = w->ClozePassageEditField;
+    auto focus = [](QWidget *c) {
+        c->setFocus();
+        return QTest::qWaitFor([c] { return c->hasFocus(); });
+    };
+    auto look = [e] { return e->viewport()->grab().toImage(); };
+
+    QVERIFY(focus(w->WordListBox));
+    const QImage plain = look();
+    // No caret in the read-only passage.
+    QVERIFY(focus(e));
+    QCOMPARE(look(), plain);
+
+    // A picked blank shows selected while the passage has the focus...
+    QVERIFY(pressOn(w, int(shown(w).indexOf(QStringLiteral("{1}")) + 1)));
+    QVERIFY(w->WordToMatch);
+    QVERIFY(e->hasFocus());
+    QVERIFY(look() != plain);
+    // ...and not while the word list has it; the pick stays.
+    QVERIFY(focus(w->WordListBox));
+    QCOMPARE(look(), plain);
+    QVERIFY(w->WordToMatch);
+    QVERIFY(e->textCursor().hasSelection());
 }
 
 void TestWindow::shortenedListFollowsResize()
@@ -424,6 +606,54 @@ void TestWindow::closeQuestion()
         QCOMPARE(shown(w), QStringLiteral("A {1}________________ ran."));
 }
 
+void TestWindow::playMarksGameChanged_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("right word") << "right" << true;
+    QTest::newRow("wrong word") << "wrong" << true;
+    QTest::newRow("toolbar reset") << "toolbar reset" << true;
+    QTest::newRow("menu reset") << "menu reset" << true;
+    QTest::newRow("list click with no blank picked") << "no pick" << false;
+}
+
+void TestWindow::playMarksGameChanged()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, changed);
+    // As after opening a saved game or a passage file: nothing changed yet.
+    MainWindow *w = windowWithPassage(QStringLiteral("A cat and a dog ran."), {2, 5});
+    App::ClozeFile = QStringLiteral("/tmp/animals.vtp");
+    if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
+        QVERIFY(pressOn(w, int(shown(w).indexOf(QStringLiteral("{1}")) + 1)));
+        clickWord(w, action == QLatin1String("right") ? QStringLiteral("cat") : QStringLiteral("dog"));
+    } else if (action == QLatin1String("toolbar reset")) {
+        w->Toolbar11->TBReset->setEnabled(true);
+        w->Toolbar11_Action(w->Toolbar11, w->Toolbar11->TBReset);
+    } else if (action == QLatin1String("menu reset")) {
+        App::ClozeResetAnswers_Action();
+    } else {
+        clickWord(w, QStringLiteral("cat"));
+    }
+    QCOMPARE(App::ClozeModified, changed);
+
+    // Import asks first, and so does closing; Cancel keeps the game.
+    dialogs->messageAnswers << Dialogs::Button::Cancel << Dialogs::Button::Cancel;
+    App::OpenClozeFile();
+    const bool closed = w->close();
+    QCOMPARE(closed, !changed);
+    if (changed) {
+        QCOMPARE(dialogs->messages.size(), 2);
+        for (const Dialogs::Message &m : dialogs->messages)
+            QCOMPARE(m.text, QStringLiteral("Save file animals.vtp first?"));
+        QVERIFY(dialogs->files.isEmpty());
+    } else {
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(dialogs->files.size(), 1); // straight to the open dialog
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TestWindow::drop_data()
 {
     QTest::addColumn<QStringList>("files");
@@ -461,6 +691,41 @@ void TestWindow::drop()
     QDropEvent dropEvent(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->ClozePassageEditField->viewport(), &dropEvent);
     QCOMPARE(Play::opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void TestWindow::soundsReadyOnceShown()
+{
+    if (MainWindow::exists())
+        delete MainWindow::instance();
+    Resources::setFolderForTesting(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/files"));
+    Resources::resetForTesting();
+    const auto fake = MainWindow::SoundPlayer;
+    MainWindow::SoundPlayer = nullptr;
+    const QList<Sound *> sounds{Resources::CorrectSnd(), Resources::wrongnd(), Resources::Clapping()};
+    QVERIFY(!sounds.contains(nullptr));
+
+    // Not before the window is painted (start-up is not held up), but then
+    // without anyone clicking.
+    MainWindow *w = MainWindow::instance();
+    bool preparedAtFirstPaint = true;
+    bool painted = false;
+    auto *watch = new EventWatch(w, QEvent::Paint, [&] {
+        if (!painted)
+            preparedAtFirstPaint = sounds[0]->isPrepared();
+        painted = true;
+    });
+    QVERIFY(!sounds[0]->isPrepared());
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(painted, 30000);
+    QVERIFY(!preparedAtFirstPaint);
+    for (Sound *s : sounds)
+        QTRY_VERIFY_WITH_TIMEOUT(s->isPrepared(), 30000);
+    delete watch;
+
+    delete w;
+    MainWindow::SoundPlayer = fake;
+    Resources::resetForTesting();
+    Resources::setFolderForTesting(QString());
 }
 
 void TestWindow::splashShownModallyAndClosed()
