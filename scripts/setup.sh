@@ -11,7 +11,7 @@ build=${VANTOLI_BUILD_DIR:-$here/build}
 
 packages=(cmake g++ make git qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-webengine-dev
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
-  gstreamer1.0-plugins-good xvfb xauth fonts-dejavu-core pulseaudio)
+  gstreamer1.0-plugins-good xvfb xauth fonts-dejavu-core fonts-liberation2 pulseaudio)
 if [ "$mode" = test ]; then
   packages+=(imagemagick sox poppler-utils xdotool desktop-file-utils clang libclang-rt-14-dev)
 fi

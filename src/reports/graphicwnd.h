@@ -1,5 +1,6 @@
 #pragma once
-// The floating picture window: paints the passage's picture scaled to its size.
+// The floating picture window: paints the passage's picture stretched to its
+// size, beside the main window, with portrait pictures kept in proportion.
 #include "platform/singleinstance.h"
 
 #include <QWidget>
@@ -9,6 +10,13 @@ class GraphicWnd : public QWidget, public SingleInstance<GraphicWnd> {
 public:
     GraphicWnd();
 
+    // Background and left edge, fixed for the window's life.
+    void Event_Open();
+    // Keeps a portrait picture in proportion: the height follows the width.
+    void Event_Activate();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };

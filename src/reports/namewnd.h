@@ -17,11 +17,13 @@ public:
     QLineEdit *NameEF = nullptr;
     QPushButton *PushButton1 = nullptr;
 
-    // Continue: keeps the name, closes the sheet, prints the passage.
+    // Continue: keeps the name as typed, closes the sheet, prints the passage.
     void PushButton1_Action();
+    // Shows the name kept so far, with the focus.
+    void Event_Open();
+    void setVisible(bool visible) override;
 
 protected:
-    void Event_Open();
     // The sheet has no way back: Escape presses no button.
     void keyPressEvent(QKeyEvent *event) override;
 };
