@@ -3,6 +3,7 @@
 
 #include "model/texts.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"
 #include "reports/namewnd.h"
@@ -117,9 +118,7 @@ void MainWindow::PrintCloze()
     const int H = page.height();
 
     p.setPen(QPen(Qt::black, 1));
-    QFont font(QStringLiteral("Times"));
-    font.setPointSize(32);
-    font.setUnderline(true);
+    QFont font = Fonts::times(32, true);
     p.setFont(font);
     const QString title = QStringLiteral("Cloze Passage");
     p.drawText(QPointF((W - p.fontMetrics().horizontalAdvance(title)) / 2.0, 43), title);

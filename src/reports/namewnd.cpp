@@ -5,7 +5,7 @@
 #include "model/texts.h"
 #include "platform/appearance.h"
 #include "play/mainwindow.h"
-#include "reports/reportfonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,7 +26,7 @@ NameWnd::NameWnd() : QDialog(nullptr)
     StaticText1 = new QLabel(AppTexts::kEnterName(), this);
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(23, 20, 224, 24);
-    StaticText1->setFont(ReportFonts::arial(12, true));
+    StaticText1->setFont(Fonts::arial(12, true));
     NameEF = new QLineEdit(this);
     NameEF->setGeometry(20, 46, 318, 22);
     NameEF->setFont(system);

@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"
-#include "reports/reportfonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -22,7 +22,7 @@
 namespace {
 
 // On screen the sheet's font sizes are pixel sizes.
-QFont arial(bool bold = false) { return ReportFonts::arial(12, bold); }
+QFont arial(bool bold = false) { return Fonts::arial(12, bold); }
 
 QLabel *label(QWidget *parent, const QString &text, const QRect &bounds, bool bold)
 {
@@ -53,7 +53,7 @@ QRadioButton *radio(QGroupBox *box, const QString &text, const QRect &windowBoun
     return r;
 }
 
-using ReportFonts::times;
+using Fonts::times;
 
 } // namespace
 

@@ -1,7 +1,7 @@
-// The sheets' and reports' faces.
-#include "reports/reportfonts.h"
+// The faces the sheets and printouts are laid out in.
+#include "platform/fonts.h"
 
-namespace ReportFonts {
+namespace Fonts {
 
 namespace {
 
@@ -37,4 +37,4 @@ QFont times(int pointSize, bool underline)
     return f;
 }
 
-} // namespace ReportFonts
+} // namespace Fonts
