@@ -1,8 +1,36 @@
+// The passage builder: items, words, every n-th word removed, blank texts.
 #include "model/passagebuilder.h"
+
+#include <bitset>
 
 namespace PassageBuilder {
 
 namespace {
+// The word rule for every UTF-16 unit, asked of Globals::IsWord once: a long
+// text is scanned without making a string of each character.
+const std::bitset<0x10000> &wordUnits()
+{
+    static const std::bitset<0x10000> table = [] {
+        std::bitset<0x10000> t;
+        for (char32_t u = 0; u < 0x10000; ++u)
+            t[u] = Globals::IsWord(QString(QChar(char16_t(u))));
+        return t;
+    }();
+    return table;
+}
+
+// One shared string per delimiter character (the delimiters are few).
+QString delimiterItem(QChar c)
+{
+    static QString ascii[128];
+    if (c.unicode() >= 128)
+        return QString(c);
+    QString &item = ascii[c.unicode()];
+    if (item.isEmpty())
+        item = QString(c);
+    return item;
+}
+
 void appendWord(ClozeDataClass &d, const QString &word)
 {
     d.Words.append(word);
@@ -20,9 +48,27 @@ std::shared_ptr<ClozeDataClass> ParseText(const QString &text)
     auto data = std::make_shared<ClozeDataClass>();
     ClozeDataClass &d = *data;
     qsizetype start = -1; // where the current word began; -1: not in a word
+    const std::bitset<0x10000> &isWord = wordUnits();
+    // Counted first, so the lists grow once.
+    qsizetype items = 0, words = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        const bool w = isWord[c.unicode()];
+        if (!w || !inWord)
+            ++items;
+        if (w && !inWord)
+            ++words;
+        inWord = w;
+    }
+    d.Words.reserve(items);
+    d.EditedWords.reserve(items);
+    d.TaggedWords.reserve(words);
+    d.WordStatus.reserve(words);
+    d.WordPositions.reserve(words);
+
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString c(text.at(i));
-        if (Globals::IsWord(c)) {
+        const QChar c = text.at(i);
+        if (isWord[c.unicode()]) {
             if (start < 0)
                 start = i;
             continue;
@@ -31,8 +77,9 @@ std::shared_ptr<ClozeDataClass> ParseText(const QString &text)
             appendWord(d, text.mid(start, i - start));
             start = -1;
         }
-        d.Words.append(c);
-        d.EditedWords.append(c);
+        const QString item = delimiterItem(c);
+        d.Words.append(item);
+        d.EditedWords.append(item);
         ++d.TotalWordCount;
     }
     if (start >= 0)

@@ -1,0 +1,112 @@
+// Line ends, number fields, text files and pictures for the editor sheet.
+#include "editor/editorinputs.h"
+
+#include "app/filetypegroup1.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QStringDecoder>
+#include <QUrl>
+
+namespace EditorInputs {
+
+namespace {
+// The first local file of a drop that is a PNG or JPEG file by its name.
+QString firstPictureFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl &url : mime->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (FileTypeGroup1::Png().matches(path) || FileTypeGroup1::Jpeg().matches(path))
+            return path;
+    }
+    return {};
+}
+} // namespace
+
+QString toBuilderText(const QString &text)
+{
+    // CR LF first, so that it makes one carriage return, not two.
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    out.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    out.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+    out.replace(QChar::LineSeparator, QLatin1Char('\r'));
+    return out;
+}
+
+QString toTextAreaText(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut off at the end is a replacement character, not dropped.
+    // A leading byte-order mark is skipped.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+TextFile readTextFile(const QString &path, QString &text)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return TextFile::Unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return TextFile::Unreadable;
+    text = toTextAreaText(decodeText(bytes));
+    return TextFile::Ok;
+}
+
+std::optional<qint64> everyNth(const QString &field)
+{
+    bool ok = false;
+    const qint64 n = field.toLongLong(&ok);
+    if (!ok || n < 0)
+        return std::nullopt;
+    return n;
+}
+
+double extraWords(const QString &field)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    return ok && v >= 0 ? v : 0;
+}
+
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg")
+        return {};
+    return reader.read();
+}
+
+bool dropAccepted(const QMimeData *mime)
+{
+    return mime && (mime->hasImage() || !firstPictureFile(mime).isEmpty());
+}
+
+QImage pictureFromDrop(const QMimeData *mime)
+{
+    if (!mime)
+        return {};
+    if (mime->hasImage())
+        return qvariant_cast<QImage>(mime->imageData());
+    const QString path = firstPictureFile(mime);
+    return path.isEmpty() ? QImage() : readPicture(path);
+}
+
+} // namespace EditorInputs

@@ -1,0 +1,44 @@
+#pragma once
+// The rules behind the editor sheet's inputs, free of any window: line ends,
+// the two number fields, reading a text file, and taking a picture from a
+// file or a drop.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QMimeData;
+class QByteArray;
+
+namespace EditorInputs {
+
+// The sheet's text as the builder wants it: every line end (CR LF, LF, CR and
+// the paragraph and line separators of a text area) becomes one carriage return.
+QString toBuilderText(const QString &text);
+// A text file's content for the text area: CR LF, LF and CR become the platform's line end.
+QString toTextAreaText(const QString &text);
+// Bytes read as UTF-8 (a leading byte-order mark is the encoding's, not the text's).
+QString decodeText(const QByteArray &bytes);
+
+enum class TextFile { Ok, Unreadable };
+// Reads a whole text file into text (line ends for the text area); text is
+// left alone when the file cannot be opened or read.
+TextFile readTextFile(const QString &path, QString &text);
+
+// Only ASCII digits, at most two: the two number fields accept nothing else.
+inline constexpr const char *kDigitFieldPattern = "[0-9]{0,2}";
+inline constexpr int kDigitFieldLength = 2;
+// The every-n-th-word field as a number; none when it is empty (Apply refuses
+// then, rather than taking it for 0, which would remove every word).
+std::optional<qint64> everyNth(const QString &field);
+// The extra-words field as a number; empty counts as 0.
+double extraWords(const QString &field);
+
+// A PNG or JPEG file as a picture; a null image for anything else or when it
+// cannot be decoded.
+QImage readPicture(const QString &path);
+// Whether the well takes this drop: a picture, or a PNG or JPEG file.
+bool dropAccepted(const QMimeData *mime);
+// The first picture or picture file of a drop; a null image when none reads.
+QImage pictureFromDrop(const QMimeData *mime);
+
+} // namespace EditorInputs

@@ -1,0 +1,233 @@
+// The editor's input rules without a window: line ends, the number fields,
+// text files and pictures from files or drops.
+#include "editor/editorinputs.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+class TestEditorInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lineEnds_data();
+    void lineEnds();
+    void digitFields_data();
+    void digitFields();
+    void textFiles_data();
+    void textFiles();
+    void pictureFiles_data();
+    void pictureFiles();
+    void drops_data();
+    void drops();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    QTemporaryDir m_dir;
+};
+
+namespace {
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage solid(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+} // namespace
+
+QString TestEditorInputs::write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestEditorInputs::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray png = encoded(solid(40, 10, qRgb(255, 0, 0)), "PNG");
+    const QByteArray jpeg = encoded(solid(20, 30, qRgb(0, 0, 255)), "JPEG");
+    QVERIFY(!png.isEmpty() && !jpeg.isEmpty());
+    QVERIFY(!write("wide.png", png).isEmpty());
+    QVERIFY(!write("tall.jpg", jpeg).isEmpty());
+    QVERIFY(!write("really-a-jpeg.png", jpeg).isEmpty());
+    QVERIFY(!write("text.png", "just some words\n").isEmpty());
+    QVERIFY(!write("empty.jpg", "").isEmpty());
+    QVERIFY(!write("cut.png", png.left(png.size() / 3)).isEmpty());
+    QVERIFY(!write("picture.bmp", encoded(solid(8, 8, qRgb(0, 255, 0)), "BMP")).isEmpty());
+    QVERIFY(!write("notes.txt", "notes").isEmpty());
+    QVERIFY(QDir(m_dir.path()).mkdir("folder.txt"));
+}
+
+void TestEditorInputs::lineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("forBuilder");
+    QTest::addColumn<QString>("forTextArea");
+    QTest::newRow("CR LF") << "a\r\nb\r\n\r\nc" << "a\rb\r\rc" << "a\nb\n\nc";
+    QTest::newRow("LF") << "a\nb\n\nc" << "a\rb\r\rc" << "a\nb\n\nc";
+    QTest::newRow("CR") << "a\rb\r\rc" << "a\rb\r\rc" << "a\nb\n\nc";
+    QTest::newRow("mixed, LF CR is two") << "a\n\rb\r\nc\rd" << "a\r\rb\rc\rd" << "a\n\nb\nc\nd";
+    QTest::newRow("text area separators") << "a\u2029b\u2028c" << "a\rb\rc" << "a\u2029b\u2028c";
+    QTest::newRow("ends with CR") << "end\r" << "end\r" << "end\n";
+    QTest::newRow("tabs and no-break spaces stay") << "x\ty\u00A0z" << "x\ty\u00A0z" << "x\ty\u00A0z";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void TestEditorInputs::lineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, forBuilder);
+    QFETCH(QString, forTextArea);
+    QCOMPARE(EditorInputs::toBuilderText(text), forBuilder);
+    QCOMPARE(EditorInputs::toTextAreaText(text), forTextArea);
+}
+
+void TestEditorInputs::digitFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<qint64>("nth"); // -1: Apply refuses
+    QTest::addColumn<double>("extra");
+    QTest::newRow("empty") << "" << true << qint64(-1) << 0.0;
+    QTest::newRow("0") << "0" << true << qint64(0) << 0.0;
+    QTest::newRow("7") << "7" << true << qint64(7) << 7.0;
+    QTest::newRow("leading zero") << "07" << true << qint64(7) << 7.0;
+    QTest::newRow("99") << "99" << true << qint64(99) << 99.0;
+    QTest::newRow("three digits") << "100" << false << qint64(100) << 100.0;
+    QTest::newRow("minus") << "-1" << false << qint64(-1) << 0.0;
+    QTest::newRow("letter") << "1a" << false << qint64(-1) << 0.0;
+    QTest::newRow("space") << " 1" << false << qint64(1) << 1.0;
+    QTest::newRow("Arabic-Indic digit") << "\u0663" << false << qint64(-1) << 0.0;
+    QTest::newRow("full-width digit") << "\uFF13" << false << qint64(-1) << 0.0;
+}
+
+void TestEditorInputs::digitFields()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(qint64, nth);
+    QFETCH(double, extra);
+    QRegularExpressionValidator validator(QRegularExpression(QString::fromLatin1(EditorInputs::kDigitFieldPattern)));
+    int pos = 0;
+    QString t = text;
+    QCOMPARE(validator.validate(t, pos) == QValidator::Acceptable && text.size() <= EditorInputs::kDigitFieldLength,
+             accepted);
+    // What gets through the field converts; the conversions are safe for the rest too.
+    if (accepted) {
+        const std::optional<qint64> n = EditorInputs::everyNth(text);
+        QCOMPARE(n.value_or(-1), nth);
+        QCOMPARE(EditorInputs::extraWords(text), extra);
+    }
+}
+
+void TestEditorInputs::textFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // none: the file is not written
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR LF") << "crlf.txt" << QByteArray("one\r\ntwo\r\n\r\nthree") << true << "one\ntwo\n\nthree";
+    QTest::newRow("CR") << "cr.txt" << QByteArray("one\rtwo") << true << "one\ntwo";
+    QTest::newRow("LF") << "lf.text" << QByteArray("one\ntwo\n") << true << "one\ntwo\n";
+    QTest::newRow("UTF-8 with byte-order mark")
+        << "bom.txt" << QByteArray("\xEF\xBB\xBF" "B\xC3\xA4ren \xF0\x9F\x98\x80") << true << "Bären \U0001F600";
+    QTest::newRow("not UTF-8 is read as UTF-8") << "latin1.txt" << QByteArray("caf\xE9") << true << "caf\uFFFD";
+    QTest::newRow("empty file empties the area") << "empty.txt" << QByteArray("") << true << "";
+    QTest::newRow("missing") << "missing.txt" << QByteArray() << false << "before";
+    QTest::newRow("a folder") << "folder.txt" << QByteArray() << false << "before";
+}
+
+void TestEditorInputs::textFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+    QFETCH(QString, text);
+    QString path = m_dir.filePath(name);
+    if (!bytes.isNull())
+        path = write(name, bytes);
+    QString area = QStringLiteral("before");
+    QCOMPARE(EditorInputs::readTextFile(path, area) == EditorInputs::TextFile::Ok, readable);
+    QCOMPARE(area, text);
+}
+
+void TestEditorInputs::pictureFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size"); // empty: no picture
+    QTest::newRow("PNG") << "wide.png" << QSize(40, 10);
+    QTest::newRow("JPEG") << "tall.jpg" << QSize(20, 30);
+    QTest::newRow("the content decides, not the name") << "really-a-jpeg.png" << QSize(20, 30);
+    QTest::newRow("text named .png") << "text.png" << QSize();
+    QTest::newRow("empty file") << "empty.jpg" << QSize();
+    QTest::newRow("cut short") << "cut.png" << QSize();
+    QTest::newRow("neither PNG nor JPEG") << "picture.bmp" << QSize();
+    QTest::newRow("missing") << "missing.png" << QSize();
+}
+
+void TestEditorInputs::pictureFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage picture = EditorInputs::readPicture(m_dir.filePath(name));
+    QCOMPARE(picture.isNull(), size.isEmpty());
+    if (!size.isEmpty())
+        QCOMPARE(picture.size(), size);
+}
+
+void TestEditorInputs::drops_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("a picture") << QStringList{} << true << true << QSize(3, 2);
+    QTest::newRow("a picture before files") << QStringList{"tall.jpg"} << true << true << QSize(3, 2);
+    QTest::newRow("the first of several files") << QStringList{"tall.jpg", "wide.png"} << false << true << QSize(20, 30);
+    QTest::newRow("other files are passed over") << QStringList{"notes.txt", "wide.png"} << false << true << QSize(40, 10);
+    QTest::newRow("only other files") << QStringList{"notes.txt"} << false << false << QSize();
+    QTest::newRow("a picture file that does not read") << QStringList{"text.png"} << false << true << QSize();
+    QTest::newRow("nothing") << QStringList{} << false << false << QSize();
+}
+
+void TestEditorInputs::drops()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, withImage);
+    QFETCH(bool, accepted);
+    QFETCH(QSize, picture);
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &f : files)
+        urls << QUrl::fromLocalFile(m_dir.filePath(f));
+    if (!urls.isEmpty())
+        mime.setUrls(urls);
+    if (withImage)
+        mime.setImageData(solid(3, 2, qRgb(1, 2, 3)));
+    QCOMPARE(EditorInputs::dropAccepted(&mime), accepted);
+    const QImage taken = EditorInputs::pictureFromDrop(&mime);
+    QCOMPARE(taken.isNull(), picture.isEmpty());
+    if (!picture.isEmpty())
+        QCOMPARE(taken.size(), picture);
+}
+
+QTEST_MAIN(TestEditorInputs)
+#include "tst_editorinputs.moc"
