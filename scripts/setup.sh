@@ -13,7 +13,8 @@ packages=(cmake g++ make git qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-good xvfb xauth fonts-dejavu-core fonts-liberation2 pulseaudio)
 if [ "$mode" = test ]; then
-  packages+=(imagemagick sox poppler-utils xdotool desktop-file-utils clang libclang-rt-14-dev)
+  # openbox: a window manager for the tests that need real window frames.
+  packages+=(imagemagick sox poppler-utils xdotool desktop-file-utils clang libclang-rt-14-dev openbox)
 fi
 
 sudo_cmd=()
@@ -30,11 +31,15 @@ fi
 
 jobs=$(nproc)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs"
 
 if [ "$mode" = run ]; then
+  # Only the player and its resources folder: the test programs wait for "test".
+  targets=(vantoli-player)
+  [ -d "$here/resources/files" ] && targets+=(vantoli-resources)
+  cmake --build "$build" -j"$jobs" --target "${targets[@]}"
   exec "$build/vantoli-player" "$@"
 fi
+cmake --build "$build" -j"$jobs"
 
 # Tests: a private PulseAudio with a null sink, so sounds and speech really play.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/vantoli-runtime.XXXXXX)}

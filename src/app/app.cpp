@@ -7,6 +7,7 @@
 #include "editor/playeroptionswindow.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
+#include "platform/windowplacement.h"
 #include "play/mainwindow.h"
 #include "play/toolbar1.h"
 #include "prefs/preferences.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -32,6 +34,20 @@ App *App::instance()
 {
     static App *app = new App();
     return app;
+}
+
+QIcon App::ProgramIcon()
+{
+    // Compiled into the static library with nothing referring to it.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(appicon);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QIcon icon;
+    for (int px : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/appicon/%1.png").arg(px), QSize(px, px));
+    return icon;
 }
 
 QString App::ShortVersion()
@@ -112,6 +128,7 @@ void App::EarlyStartup()
     QCoreApplication::setApplicationName(QStringLiteral("Vantoli Player"));
     QCoreApplication::setApplicationVersion(ShortVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("vantoli-player"));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     MenuBar();
     ApplicationAddMenuHandlers();
 }
@@ -128,21 +145,29 @@ void App::Event_Open()
     MainWindow *w = MainWindow::instance();
     attachMenuBar(w);
 
+    // The sizes are the whole frame's: with a title bar the inside is smaller,
+    // and the status strip stays on the screen.
     const QRect area = UsableArea ? UsableArea() : firstScreenUsableArea();
-    if (area.width() <= 1920) {
-        w->resize(area.width() - area.left(), area.height() - area.top());
-    } else {
-        w->resize(int(area.width() * 0.85), int(area.width() * 0.65));
-        if (w->height() > area.height() * 0.9)
-            w->resize(w->width(), int(area.height() * 0.85));
-    }
-    w->move(area.left(), area.top());
+    WindowPlacement::setFrameGeometry(w, MainWindowFrame(area));
 
     Globals::Playsound = true;
     w->show();
     Preferences::InitPreferences();
     w->TimerShowSplash->start();
     Globals::ClozeData = std::make_shared<ClozeDataClass>();
+}
+
+QRect App::MainWindowFrame(const QRect &usable)
+{
+    QSize size;
+    if (usable.width() <= 1920) {
+        size = QSize(usable.width() - usable.left(), usable.height() - usable.top());
+    } else {
+        size = QSize(int(usable.width() * 0.85), int(usable.width() * 0.65));
+        if (size.height() > usable.height() * 0.9)
+            size.setHeight(int(usable.height() * 0.85));
+    }
+    return QRect(usable.topLeft(), size);
 }
 
 // ---- menu handlers ----

@@ -10,6 +10,7 @@
 #include <functional>
 
 class MainMenuBar;
+class QIcon;
 class QPrinter;
 
 class App : public QObject, public AppTexts {
@@ -46,6 +47,8 @@ public:
 
     // ---- start-up, menus, documents from the desktop ----
     static QString ShortVersion(); // "3.1.5"
+    // The program's icon in every size drawn for it; every window carries it.
+    static QIcon ProgramIcon();
     // The game file to save to without a dialog; nothing sets it, so a save always asks.
     static inline QString ClozeGameFile;
 
@@ -56,6 +59,8 @@ public:
     static void LateStartup();
     // The first screen's usable area; a test may replace it.
     static inline std::function<QRect()> UsableArea;
+    // The main window's frame, title bar included, for a usable area.
+    static QRect MainWindowFrame(const QRect &usable);
 
     static MainMenuBar *MenuBar();
     // Menu commands are dispatched by item name to the handler registered under it.

@@ -47,12 +47,37 @@ QString App::HelpManualFileName(const QString &languageCode)
     return QStringLiteral("ClozeManualV3.pdf");
 }
 
+namespace {
+// Help that does nothing visible leaves the user guessing: say which file it was.
+void tellManualNotOpened(const QString &fileName, const QString &explanation)
+{
+    Dialogs::message(
+        Dialogs::Icon::Caution,
+        QStringLiteral("The help manual \u201c%1\u201d could not be opened.").arg(fileName),
+        explanation, {Dialogs::Button::OK}, Dialogs::Button::OK,
+        MainWindow::exists() ? MainWindow::instance() : nullptr);
+}
+} // namespace
+
 void App::OpenHelpManual()
 {
-    const QString path = Resources::file(HelpManualFileName(Globals::FindLocale()));
-    if (path.isEmpty())
+    const QString fileName = HelpManualFileName(Globals::FindLocale());
+    const QString path = Resources::file(fileName);
+    if (path.isEmpty()) {
+        const QString folder = Resources::folder();
+        tellManualNotOpened(fileName,
+                            folder.isEmpty()
+                                ? QStringLiteral("The program's resources folder is missing.")
+                                : QStringLiteral("It is missing from the folder\n%1").arg(folder));
         return;
-    Dialogs::provider().openUrl(QUrl::fromLocalFile(path));
+    }
+    Dialogs::provider().openDocument(path, [fileName, path](bool opened) {
+        if (!opened)
+            tellManualNotOpened(fileName,
+                                QStringLiteral("No program for PDF files is installed, or it could "
+                                               "not open the file:\n%1")
+                                    .arg(path));
+    });
 }
 
 void App::HelpPlayerHelp_Action() { OpenHelpManual(); }

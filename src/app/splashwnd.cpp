@@ -5,6 +5,7 @@
 #include "platform/appearance.h"
 #include "play/mainwindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,6 +80,36 @@ int SplashWnd::PlacedLeft(int usableWidth, int mainWidth, int ownWidth)
 }
 
 QColor SplashWnd::frameFill() const { return static_cast<const Frame *>(Rectangle1)->fill; }
+
+namespace {
+// A dialog of its own that is not the splash: a box, a question, a file dialog.
+bool isOtherDialog(const QObject *object, const SplashWnd *splash)
+{
+    const auto *w = qobject_cast<const QWidget *>(object);
+    return w && w != splash && w->isWindow() && (qobject_cast<const QDialog *>(w) || w->isModal());
+}
+} // namespace
+
+int SplashWnd::exec()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        close();
+        return QDialog::Rejected;
+    }
+    // A box that opens while the splash is up sends the splash away.
+    qApp->installEventFilter(this);
+    return QDialog::exec();
+}
+
+bool SplashWnd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && isVisible() && isOtherDialog(watched, this)) {
+        qApp->removeEventFilter(this);
+        close();
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void SplashWnd::mousePressEvent(QMouseEvent *event)
 {

@@ -27,6 +27,11 @@ public:
     // The frame's fill, chosen when the window opened.
     QColor frameFill() const;
 
+    // Shows the splash modally, unless a message box or another modal dialog is
+    // up: the splash never hides a box, so it gives way (and closes) instead.
+    int exec() override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -14,9 +14,21 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
+
+// The passage text as shown, paragraphs joined by the line end. toPlainText()
+// would turn no-break spaces into spaces and line separators into line ends.
+QString shownText(const QTextDocument &document)
+{
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        paragraphs << block.text();
+    return paragraphs.join(Globals::LineEnd);
+}
 
 GameData snapshot()
 {
@@ -53,7 +65,7 @@ GameData snapshot()
         }
         g.Rows.append(cells);
     }
-    g.PassageText = w->ClozePassageEditField->toPlainText().toUtf8();
+    g.PassageText = shownText(*w->ClozePassageEditField->document()).toUtf8();
     return g;
 }
 

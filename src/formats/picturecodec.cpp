@@ -17,6 +17,10 @@ QImage fromJpeg(const QByteArray &bytes)
     // Never hand file bytes to another decoder than the one the format names.
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
+    // The header alone is read here; nothing is allocated for the picture yet.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
+        return {};
     return reader.read();
 }
 

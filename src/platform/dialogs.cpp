@@ -1,15 +1,20 @@
 #include "platform/dialogs.h"
 
+#include "platform/pagesetupdialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace Dialogs {
 
@@ -81,6 +86,10 @@ Button QtProvider::message(const Message &m)
     box.setTextFormat(Qt::PlainText);
     box.setText(m.text);
     box.setInformativeText(m.informative);
+    // QMessageBox guesses the explanation's format (and opens links in it):
+    // its label is told to take plain text as well.
+    if (auto *info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        info->setTextFormat(Qt::PlainText);
     if (!m.title.isEmpty())
         box.setWindowTitle(m.title);
     switch (m.icon) {
@@ -132,6 +141,16 @@ QString QtProvider::file(const FileRequest &r)
 
 bool QtProvider::pageSetup(QPrinter *printer, QWidget *parent)
 {
+    // Qt's own dialog serves printers of the system only ("cannot be used on
+    // non-native printers"): a PDF printer, the only kind there is while no
+    // printer is installed, gets ours.
+    if (printer->outputFormat() != QPrinter::NativeFormat) {
+        PageSetupDialog dlg(printer->pageLayout(), parent);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        printer->setPageLayout(dlg.pageLayout());
+        return true;
+    }
     QPageSetupDialog dlg(printer, parent);
     return dlg.exec() == QDialog::Accepted;
 }
@@ -145,6 +164,44 @@ bool QtProvider::print(QPrinter *printer, QWidget *parent)
 int QtProvider::exec(QDialog *dialog) { return dialog->exec(); }
 
 bool QtProvider::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+void QtProvider::openDocument(const QString &path, std::function<void(bool opened)> done)
+{
+    // Qt starts the desktop's opener detached and so reports success even when
+    // the desktop has no program for the file: run the opener ourselves and
+    // listen for its answer.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        done(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
+        return;
+    }
+    // Not parented: a viewer still open when the program quits must not be ended
+    // with it, as a QProcess ends its process when it is destroyed.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [process, done, answered](bool opened) {
+        if (*answered)
+            return;
+        *answered = true;
+        process->deleteLater();
+        done(opened);
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [answer](int code, QProcess::ExitStatus status) {
+                         answer(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [answer](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             answer(false);
+                     });
+    process->start();
+}
 
 void QtProvider::beep() { QApplication::beep(); }
 
@@ -192,6 +249,11 @@ bool ScriptedProvider::openUrl(const QUrl &url)
 {
     openedUrls.append(url);
     return openUrlAnswers.isEmpty() ? true : openUrlAnswers.takeFirst();
+}
+
+void ScriptedProvider::openDocument(const QString &path, std::function<void(bool opened)> done)
+{
+    done(openUrl(QUrl::fromLocalFile(path)));
 }
 
 void ScriptedProvider::beep() { ++beeps; }

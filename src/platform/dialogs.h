@@ -47,8 +47,12 @@ public:
     virtual bool print(QPrinter *printer, QWidget *parent) = 0;
     // Runs a dialog modally; returns its result code (QDialog::Accepted / Rejected).
     virtual int exec(QDialog *dialog) = 0;
-    // Opens a document or address with the desktop's default program.
+    // Opens an address with the desktop's default program.
     virtual bool openUrl(const QUrl &url) = 0;
+    // Opens a local file with the desktop's program for its type; done(false)
+    // when no program could open it. The answer may come later, from the event
+    // loop: a desktop without a program for the type only says so when it tries.
+    virtual void openDocument(const QString &path, std::function<void(bool opened)> done) = 0;
     virtual void beep() = 0;
 };
 
@@ -75,13 +79,15 @@ public:
     bool print(QPrinter *printer, QWidget *parent) override;
     int exec(QDialog *dialog) override;
     bool openUrl(const QUrl &url) override;
+    void openDocument(const QString &path, std::function<void(bool opened)> done) override;
     void beep() override;
 };
 
 // A scripted double for tests: answers are taken from queues in order; every
 // request is recorded. With an empty queue a message gets its last button
 // (Cancel or No where offered), a file dialog is cancelled, page setup and
-// print are cancelled, and a modal dialog is rejected.
+// print are cancelled, and a modal dialog is rejected. A document is recorded
+// as a file address among openedUrls and answered at once like an address.
 class ScriptedProvider : public Provider {
 public:
     QList<Button> messageAnswers;
@@ -106,6 +112,7 @@ public:
     bool print(QPrinter *printer, QWidget *parent) override;
     int exec(QDialog *dialog) override;
     bool openUrl(const QUrl &url) override;
+    void openDocument(const QString &path, std::function<void(bool opened)> done) override;
     void beep() override;
 
     // Installs itself for its lifetime.

@@ -11,19 +11,6 @@
 
 namespace PrintSetup {
 
-namespace {
-int g_noPrinter = -1;
-}
-
-void setNoPrinterForTesting(int noPrinter) { g_noPrinter = noPrinter; }
-
-bool noPrinterInstalled()
-{
-    if (g_noPrinter >= 0)
-        return g_noPrinter == 1;
-    return QPrinterInfo::availablePrinterNames().isEmpty();
-}
-
 QString toString(const QPrinter &printer)
 {
     const QPageLayout layout = printer.pageLayout();
@@ -87,13 +74,6 @@ void apply(QPrinter &printer, const QString &setup)
 
 Result runPageSetup(QPrinter &printer, QWidget *parent)
 {
-    if (noPrinterInstalled()) {
-        Dialogs::message(Dialogs::Icon::Caution, QStringLiteral("No printer is installed."),
-                         QStringLiteral("There is no page setup to choose until a printer is installed. "
-                                        "The print dialog can still print to a PDF file."),
-                         {Dialogs::Button::OK}, Dialogs::Button::OK, parent);
-        return Result::NoPrinter;
-    }
     return Dialogs::provider().pageSetup(&printer, parent) ? Result::Confirmed : Result::Cancelled;
 }
 

@@ -12,15 +12,10 @@ namespace PrintSetup {
 QString toString(const QPrinter &printer);
 // Applies a setup string; parts that are missing or do not parse are left alone.
 void apply(QPrinter &printer, const QString &setup);
-// True when the system has no printer installed.
-bool noPrinterInstalled();
 
-enum class Result { Confirmed, Cancelled, NoPrinter };
-// Runs the page-setup dialog through the dialog seam. With no printer installed
-// it says so in a message box instead and returns NoPrinter.
+enum class Result { Confirmed, Cancelled };
+// Runs the page-setup dialog through the dialog seam (with no printer installed,
+// the seam's own dialog for printing to a PDF file).
 Result runPageSetup(QPrinter &printer, QWidget *parent = nullptr);
-
-// Tests decide whether a printer is installed.
-void setNoPrinterForTesting(int noPrinter); // 1 none, 0 one installed, -1 ask the system
 
 } // namespace PrintSetup

@@ -20,7 +20,8 @@ private slots:
     void manualForLocale_data();
     void manualForLocale();
     void helpOpensTheManualThroughTheSeam();
-    void missingManualDoesNothing();
+    void manualNotOpenedSaysSo_data();
+    void manualNotOpenedSaysSo();
     void manualsRenderInTheirLanguage_data();
     void manualsRenderInTheirLanguage();
     void examples_data();
@@ -84,14 +85,32 @@ void TestExamples::helpOpensTheManualThroughTheSeam()
     QVERIFY(Globals::countrycode.isEmpty());
 }
 
-void TestExamples::missingManualDoesNothing()
+void TestExamples::manualNotOpenedSaysSo_data()
 {
+    QTest::addColumn<bool>("present");
+    QTest::newRow("no program for PDF files") << true;
+    QTest::newRow("manual missing") << false;
+}
+
+void TestExamples::manualNotOpenedSaysSo()
+{
+    QFETCH(bool, present);
     Dialogs::ScriptedProvider seam;
+    seam.openUrlAnswers << false; // the desktop could not open it
     QTemporaryDir empty;
-    Resources::setFolderForTesting(empty.path());
+    if (!present)
+        Resources::setFolderForTesting(empty.path());
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     App::HelpPlayerHelp_Action();
-    QVERIFY(seam.openedUrls.isEmpty());
-    QVERIFY(seam.messages.isEmpty());
+    QCOMPARE(seam.openedUrls.size(), present ? 1 : 0);
+    // Help never does nothing: a box names the file that could not be opened.
+    QCOMPARE(seam.messages.size(), 1);
+    const Dialogs::Message &m = seam.messages[0];
+    QCOMPARE(m.icon, Dialogs::Icon::Caution);
+    QCOMPARE(m.buttons, QList<Dialogs::Button>{Dialogs::Button::OK});
+    QVERIFY2(m.text.contains(QLatin1String("ClozeManualV3DE.pdf")), qPrintable(m.text));
+    QVERIFY2(m.informative.contains(present ? kShipped + "/ClozeManualV3DE.pdf" : empty.path()),
+             qPrintable(m.informative));
 }
 
 void TestExamples::manualsRenderInTheirLanguage_data()

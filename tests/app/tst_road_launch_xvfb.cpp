@@ -1,6 +1,7 @@
 // The installed program as the desktop starts it: with a passage file as its
 // argument, on a real X display, ended by the Quit shortcut.
 #include "support/fixtures.h"
+#include "support/windowmanager.h"
 
 #include <QDataStream>
 #include <QProcess>
@@ -24,12 +25,30 @@ void writePassageFile(const QString &path)
     QVERIFY(Fixtures::writePassageFile(path));
 }
 
+QProcessEnvironment programEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+// "WIDTHxHEIGHT" of a window, as xdotool gives it.
+QString windowSize(const QString &xdotool, const QString &window)
+{
+    const QString out = run(xdotool, {"getwindowgeometry", window});
+    const qsizetype at = out.indexOf(QLatin1String("Geometry: "));
+    return at < 0 ? QString() : out.mid(at + 10).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 } // namespace
 
 class TestRoadLaunch : public QObject {
     Q_OBJECT
 private slots:
     void startsWithADocumentAndQuits();
+    void documentThatCannotBeOpenedShowsItsBox();
 };
 
 void TestRoadLaunch::startsWithADocumentAndQuits()
@@ -43,11 +62,7 @@ void TestRoadLaunch::startsWithADocumentAndQuits()
     writePassageFile(passage);
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(programEnvironment(home.path()));
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(VANTOLI_BINARY_DIR "/vantoli-player"), {passage});
     QVERIFY(program.waitForStarted());
@@ -73,6 +88,61 @@ void TestRoadLaunch::startsWithADocumentAndQuits()
     QFile prefs(home.filePath(QStringLiteral(".config/Vantoli Preferences2")));
     QVERIFY(prefs.open(QIODevice::ReadOnly));
     QVERIFY(prefs.readAll().endsWith("True\n"));
+}
+
+void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        QSKIP("xdotool is not installed");
+    // On a desktop: the box must be the window in front.
+    WindowManager wm;
+    if (!wm.start())
+        QSKIP("openbox is not installed");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString notes = home.filePath(QStringLiteral("notes.vtp"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Not a passage at all.");
+    file.close();
+
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(home.path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(VANTOLI_BINARY_DIR "/vantoli-player"), {notes});
+    QVERIFY(program.waitForStarted());
+    const QString pid = QString::number(program.processId());
+
+    // The reader's stop box: a small window of the program's own (the main
+    // window is at least 1300 wide), and not the start-up picture, 637 x 598.
+    // A program that dropped its arguments would show no such window.
+    QString box;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const QString &w : run(xdotool, {"search", "--onlyvisible", "--pid", pid})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QString size = windowSize(xdotool, w); // empty: gone meanwhile
+                const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
+                if (width > 0 && width < 1000 && size != QLatin1String("637x598"))
+                    box = w;
+            }
+            return !box.isEmpty();
+        },
+        30000));
+    // It has the keyboard, in front of the main window.
+    QVERIFY(QTest::qWaitFor([&] { return run(xdotool, {"getactivewindow"}) == box; }, 30000));
+
+    // Return answers it; then the program quits as usual.
+    run(xdotool, {"key", "--window", box, "Return"});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            run(xdotool, {"key", "ctrl+q"});
+            return program.waitForFinished(500);
+        },
+        30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRoadLaunch)

@@ -2,29 +2,40 @@
 #include "app/app.h"
 #include "app/filetypegroup1.h"
 #include "app/mainmenubar.h"
+#include "app/splashwnd.h"
 #include "editor/importclozewnd.h"
 #include "editor/playeroptionswindow.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
+#include "platform/pagesetupdialog.h"
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencewnd1.h"
 #include "prefs/textformatwindow.h"
 #include "reports/graphicwnd.h"
+#include "reports/namewnd.h"
+#include "support/modalscript.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -85,6 +96,32 @@ void walk(QAction *a, int depth, QStringList &out)
     }
 }
 
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// The real print dialog, printing to a PDF file.
+void printToFile(QWidget *w, const QString &pdf)
+{
+    auto *dlg = qobject_cast<QPrintDialog *>(w);
+    QVERIFY2(dlg, w->metaObject()->className());
+    auto *file = dlg->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(file);
+    file->setText(pdf);
+    dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void stopStartupTimers()
+{
+    if (MainWindow::exists()) {
+        MainWindow::instance()->TimerShowSplash->stop();
+        MainWindow::instance()->TimerHideSplash->stop();
+    }
+}
+
 } // namespace
 
 class TestShell : public QObject {
@@ -122,6 +159,12 @@ private slots:
     void quitGoesThroughTheMainWindowsClose();
     void clipboardItemsActOnTheFocusedControl();
     void fileTypeFilters();
+    void windowsCarryTheProgramIcon();
+    void splashNeverHidesABox_data();
+    void splashNeverHidesABox();
+    void documentThatCannotBeOpenedAtStartup();
+    void pageSetupWithNoPrinter();
+    void printToPdfWithNoPrinter();
 
 private:
     QTemporaryDir m_dir;
@@ -154,6 +197,8 @@ void TestShell::cleanup()
     ImportClozeWnd::closeIfOpen();
     PlayerOptionsWindow::closeIfOpen();
     TextFormatWindow::closeIfOpen();
+    SplashWnd::closeIfOpen();
+    stopStartupTimers();
     flushDeletes();
 }
 
@@ -179,9 +224,13 @@ void TestShell::startupSizes()
     App::Event_Open();
     MainWindow *w = MainWindow::instance();
     QVERIFY(w->isVisible());
-    // The sizes are the window's own area; its frame's corner goes to the usable corner.
-    QCOMPARE(w->size(), window.size());
-    QCOMPARE(w->frameGeometry().topLeft(), window.topLeft());
+    QCOMPARE(App::MainWindowFrame(usable), window);
+    // The sizes are the whole frame's, title bar and borders included: the
+    // inside is smaller by the frame, and the frame's corner is the usable corner.
+    QTRY_COMPARE(w->frameGeometry(), window);
+    const QMargins frame = w->windowHandle()->frameMargins();
+    QVERIFY(!frame.isNull()); // the offscreen platform draws a thin frame too
+    QCOMPARE(w->size(), window.size().shrunkBy(frame));
 }
 
 void TestShell::firstStart()
@@ -587,7 +636,6 @@ void TestShell::newClozeClosesThePicture()
 void TestShell::pageSetupStartsFromTheKeptSetup()
 {
     Provider provider;
-    PrintSetup::setNoPrinterForTesting(0);
     // First time: from the defaults; confirmed, the setup is kept.
     provider.pageSetupAnswers = {true};
     QVERIFY(!App::FilePageSetup_Action());
@@ -606,14 +654,7 @@ void TestShell::pageSetupStartsFromTheKeptSetup()
     App::FilePageSetup_Action();
     QCOMPARE(provider.pageSetups, 3);
     QCOMPARE(Globals::PageSetup, confirmed);
-
-    // With no printer installed the user is told so, and the setup stays.
-    PrintSetup::setNoPrinterForTesting(1);
-    App::FilePageSetup_Action();
-    QCOMPARE(provider.pageSetups, 3);
-    QVERIFY(!provider.messages.isEmpty());
-    QCOMPARE(Globals::PageSetup, confirmed);
-    PrintSetup::setNoPrinterForTesting(-1);
+    QVERIFY(provider.messages.isEmpty());
 }
 
 void TestShell::printWithNothingLoaded()
@@ -720,10 +761,6 @@ void TestShell::quitGoesThroughTheMainWindowsClose()
     App::ClozeModified = true;
     provider.messageAnswers << Button::Cancel;
     menuItem("FileQuit")->trigger();
-    if (provider.messages.isEmpty()) {
-        flushDeletes();
-        QSKIP("the main window's close question is not on this branch yet");
-    }
     QCOMPARE(provider.messages.size(), 1);
     QCOMPARE(provider.messages[0].text, App::kMsg1());
     QVERIFY(MainWindow::exists() && MainWindow::instance()->isVisible());
@@ -788,6 +825,180 @@ void TestShell::fileTypeFilters()
     }
     QVERIFY(FileTypeGroup1::vantolifile().matches(QStringLiteral("Story.VTPTEXT")));
     QVERIFY(!FileTypeGroup1::vantolifile().matches(QStringLiteral("story.vtg")));
+}
+
+void TestShell::windowsCarryTheProgramIcon()
+{
+    // Given at start-up to the application, so every window without an icon of its own shows it.
+    const QIcon icon = QGuiApplication::windowIcon();
+    for (int px : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(icon.availableSizes().contains(QSize(px, px)), qPrintable(QString::number(px)));
+    QCOMPARE(icon.pixmap(48).size(), QSize(48, 48));
+    QCOMPARE(mainWindow()->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(AboutWindow::instance()->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void TestShell::splashNeverHidesABox_data()
+{
+    QTest::addColumn<bool>("boxFirst");
+    QTest::newRow("the splash's time comes while a box is up") << true;
+    QTest::newRow("a box comes while the splash is up") << false;
+}
+
+void TestShell::splashNeverHidesABox()
+{
+    QFETCH(bool, boxFirst);
+    MainWindow *w = mainWindow();
+    w->show();
+    QMessageBox *boxSeen = nullptr;
+    auto answerTheBox = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, modal->metaObject()->className());
+        boxSeen = box;
+        if (boxFirst)
+            w->TimerShowSplash_Action(); // its second has come
+        // The box is the window in front, and no splash stands over it.
+        QVERIFY(!SplashWnd::isOpenAndVisible());
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        QVERIFY(box->isVisible());
+        box->button(QMessageBox::Ok)->click();
+    };
+    ModalScript user; // the real dialogs: no scripted provider
+    if (boxFirst) {
+        user.then(answerTheBox);
+        Dialogs::stop(App::kMsg7(), w);
+    } else {
+        user.then([&](QWidget *modal) {
+                QVERIFY2(qobject_cast<SplashWnd *>(modal), modal->metaObject()->className());
+                Dialogs::stop(App::kMsg7(), w);
+            })
+            .then(answerTheBox);
+        w->TimerShowSplash_Action();
+    }
+    QCOMPARE(user.ran(), boxFirst ? 1 : 2);
+    QVERIFY(user.unexpected().isEmpty());
+    QVERIFY(boxSeen);
+    flushDeletes();
+    QVERIFY(!SplashWnd::exists());
+}
+
+void TestShell::documentThatCannotBeOpenedAtStartup()
+{
+    const QString bad = m_dir.filePath(QStringLiteral("not a passage.vtp"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("These are notes, not a passage.");
+    file.close();
+
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    QString shown;
+    ModalScript user;
+    user.then([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, modal->metaObject()->className());
+        shown = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        // The splash's second comes while the box is up: the box stays in front.
+        QVERIFY(MainWindow::instance()->TimerShowSplash->isActive());
+        MainWindow::instance()->TimerShowSplash_Action();
+        QVERIFY(!SplashWnd::isOpenAndVisible());
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    App::Startup({bad});
+    QCOMPARE(user.ran(), 1);
+    QVERIFY(user.unexpected().isEmpty()); // the splash never came up
+    QCOMPARE(shown, App::kMsg6());
+    // The rejected file is the one named in the window.
+    QCOMPARE(MainWindow::instance()->FileNameEditField->text(),
+             QStringLiteral("not a passage.vtp"));
+    QVERIFY(!Globals::ClozeLoaded);
+}
+
+void TestShell::pageSetupWithNoPrinter()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here");
+    mainWindow()->show();
+    Globals::PageSetup.clear();
+    ModalScript user;
+    user.then([](QWidget *modal) {
+            // A page setup of its own, not a box saying there is none.
+            auto *dlg = qobject_cast<PageSetupDialog *>(modal);
+            QVERIFY2(dlg, modal->metaObject()->className());
+            dlg->PaperSize->setCurrentIndex(dlg->PaperSize->findData(int(QPageSize::Legal)));
+            dlg->Landscape->setChecked(true);
+            dlg->Buttons->button(QDialogButtonBox::Ok)->click();
+        })
+        .then([](QWidget *modal) {
+            // The second time it starts from the setup kept the first time.
+            auto *dlg = qobject_cast<PageSetupDialog *>(modal);
+            QVERIFY2(dlg, modal->metaObject()->className());
+            QCOMPARE(dlg->PaperSize->currentData().toInt(), int(QPageSize::Legal));
+            QVERIFY(dlg->Landscape->isChecked());
+            dlg->Portrait->setChecked(true);
+            dlg->Buttons->button(QDialogButtonBox::Cancel)->click();
+        });
+    QVERIFY(!App::HandleMenuCommand(QStringLiteral("FilePageSetup")));
+    const QString kept = Globals::PageSetup;
+    QVERIFY(kept.contains(QLatin1String("orientation=landscape")));
+    QVERIFY(kept.contains(QStringLiteral("page=%1&").arg(int(QPageSize::Legal))));
+    App::HandleMenuCommand(QStringLiteral("FilePageSetup"));
+    QCOMPARE(Globals::PageSetup, kept);
+    QCOMPARE(user.ran(), 2);
+    QVERIFY(user.unexpected().isEmpty());
+}
+
+void TestShell::printToPdfWithNoPrinter()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    MainWindow *w = mainWindow();
+    w->show();
+    w->ClozePassageEditField->setPlainText(QStringLiteral("The duck swam to the far bank."));
+    Globals::PageSetup.clear();
+    Globals::PlayerName.clear();
+    const QString first = m_dir.filePath(QStringLiteral("first.pdf"));
+    const QString second = m_dir.filePath(QStringLiteral("second.pdf"));
+
+    auto yes = [](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, modal->metaObject()->className());
+        QCOMPARE(box->text(), App::kMsgPrint());
+        box->button(QMessageBox::Yes)->click();
+    };
+    auto name = [](QWidget *modal) {
+        auto *sheet = qobject_cast<NameWnd *>(modal);
+        QVERIFY2(sheet, modal->metaObject()->className());
+        sheet->NameEF->setText(QStringLiteral("Ana"));
+        sheet->PushButton1->click();
+    };
+    ModalScript user;
+    user.then(yes)
+        .then(name)
+        .then([](QWidget *modal) {
+            auto *dlg = qobject_cast<PageSetupDialog *>(modal);
+            QVERIFY2(dlg, modal->metaObject()->className());
+            dlg->PaperSize->setCurrentIndex(dlg->PaperSize->findData(int(QPageSize::A5)));
+            dlg->Buttons->button(QDialogButtonBox::Ok)->click();
+        })
+        .then([&](QWidget *modal) { printToFile(modal, first); });
+    QVERIFY(App::HandleMenuCommand(QStringLiteral("FilePrint")));
+    QCOMPARE(user.ran(), 4);
+    QVERIFY(user.unexpected().isEmpty());
+    const QString text = pdfText(first);
+    for (const char *words : {"Cloze Passage", "Ana", "The duck swam to the far bank."})
+        QVERIFY2(text.contains(QLatin1String(words)), qPrintable(text));
+    QVERIFY(Globals::PageSetup.contains(QStringLiteral("page=%1&").arg(int(QPageSize::A5))));
+
+    // With a setup kept, the next print goes straight to the print dialog.
+    user.then(yes).then(name).then([&](QWidget *modal) { printToFile(modal, second); });
+    QVERIFY(App::HandleMenuCommand(QStringLiteral("FilePrint")));
+    QCOMPARE(user.ran(), 7);
+    QVERIFY(user.unexpected().isEmpty());
+    QVERIFY(pdfText(second).contains(QLatin1String("The duck swam")));
 }
 
 QTEST_MAIN(TestShell)

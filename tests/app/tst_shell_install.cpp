@@ -3,6 +3,7 @@
 #include "app/filetypegroup1.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -148,11 +149,20 @@ void TestShellInstall::iconInstalledWhenDrawn()
     const QString source = QStringLiteral(VANTOLI_SOURCE_DIR "/resources/icons/vantoli-player.svg");
     const QString installed = share(QStringLiteral("icons/hicolor/scalable/apps/vantoli-player.svg"));
     QCOMPARE(QFile::exists(installed), QFile::exists(source));
-    const QDir icons(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/icons"));
-    for (const QString &png : icons.entryList({QStringLiteral("vantoli-player-*.png")})) {
-        const QString px = png.section(QLatin1Char('-'), 2).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('x'), 0, 0);
-        QVERIFY2(QFile::exists(share(QStringLiteral("icons/hicolor/%1x%1/apps/vantoli-player.png").arg(px))),
-                 qPrintable(png));
+    // Every size drawn goes to the theme's folder of that size, and is that size.
+    const QDir drawn(QStringLiteral(VANTOLI_SOURCE_DIR "/resources/icons/hicolor"));
+    QStringList sizes = drawn.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    sizes.removeIf([&](const QString &size) {
+        return !QFile::exists(drawn.filePath(size + QStringLiteral("/apps/vantoli-player.png")));
+    });
+    for (const char *size : {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
+        QVERIFY2(sizes.contains(QLatin1String(size)), size);
+    for (const QString &size : sizes) {
+        const QString png =
+            share(QStringLiteral("icons/hicolor/%1/apps/vantoli-player.png").arg(size));
+        QVERIFY2(QFile::exists(png), qPrintable(png));
+        const int px = size.section(QLatin1Char('x'), 0, 0).toInt();
+        QCOMPARE(QImageReader(png).size(), QSize(px, px));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "reports/graphicwnd.h"
 #include "support/fixtures.h"
 
+#include "fifowatch.h"
 #include "support/filebytes.h"
 
 #include <QAction>
@@ -110,9 +111,12 @@ private slots:
     void loadPicture_data();
     void loadPicture();
     void breakItems();
+    void savedTextIsWhatIsShown_data();
+    void savedTextIsWhatIsShown();
     void damaged_data();
     void damaged();
     void cutAnywhere();
+    void unopenableKeepsGame_data();
     void unopenableKeepsGame();
 
 private:
@@ -318,6 +322,9 @@ void TestGameFile::loadPicture_data()
     QTest::newRow("length 0") << Bytes().i32(0).data() << false << false;
     QTest::newRow("jpeg") << Bytes().i32(jpeg.size()).raw(jpeg).data() << true << true;
     QTest::newRow("not a jpeg") << Bytes().i32(5).raw("hello").data() << true << false;
+    const QByteArray huge = jpegClaiming(jpeg, 5600, 5600);
+    QTest::newRow("claims 5600 x 5600")
+        << Bytes().i32(huge.size()).raw(huge).data() << true << false;
 }
 
 void TestGameFile::loadPicture()
@@ -335,6 +342,46 @@ void TestGameFile::loadPicture()
     QCOMPARE(button->text(), enabled ? App::kGraphicOn() : App::kGraphicOff());
     QCOMPARE(!Clipart.isNull(), decoded);
     QVERIFY(!GraphicWnd::isOpenAndVisible());
+}
+
+void TestGameFile::savedTextIsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("no-break space")
+        << QString::fromUtf8("9\u00a0h\u00a0{1}") << QByteArray("9\xc2\xa0h\xc2\xa0{1}");
+    QTest::newRow("line separator")
+        << QString::fromUtf8("A dog\u2028ran") << QByteArray("A dog\xe2\x80\xa8ran");
+    QTest::newRow("paragraphs") << QStringLiteral("The cat.\n\nA dog")
+                                << QByteArray("The cat.\n\nA dog");
+    // A paragraph separator shows as a new paragraph, which the file holds as a line end.
+    QTest::newRow("paragraph separator")
+        << QString::fromUtf8("The cat.\u2029A dog") << QByteArray("The cat.\nA dog");
+    QTest::newRow("tab and accents") << QString::fromUtf8("\tÉté, \u00bfqué?")
+                                     << QByteArray("\t\xc3\x89t\xc3\xa9, \xc2\xbfqu\xc3\xa9?");
+}
+
+void TestGameFile::savedTextIsWhatIsShown()
+{
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+    knownGame();
+    QTextEdit *passage = MainWindow::instance()->ClozePassageEditField;
+    passage->setPlainText(shown);
+    const QString file = path("shown.vtg");
+    QVERIFY(App::SaveClozeGame(file));
+    const QByteArray bytes = readFile(file);
+    // The text is the file's last field, after its length.
+    QVERIFY(bytes.endsWith(saved));
+    QCOMPARE(bytes.mid(bytes.size() - saved.size() - 2, 2), Bytes().i16(int(saved.size())).data());
+
+    // Read back, the same text is shown, and saved again byte for byte.
+    QVERIFY(App::LoadClozeGame(file));
+    QCOMPARE(passage->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+             QString::fromUtf8(saved));
+    const QString again = path("again.vtg");
+    QVERIFY(App::SaveClozeGame(again));
+    QCOMPARE(readFile(again), bytes);
 }
 
 void TestGameFile::breakItems()
@@ -416,11 +463,28 @@ void TestGameFile::cutAnywhere()
     QVERIFY(App::LoadClozeGame(file));
 }
 
+void TestGameFile::unopenableKeepsGame_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("missing") << false;
+    // Opening a pipe would wait for a writer: the reader takes regular files only.
+    QTest::newRow("named pipe") << true;
+}
+
 void TestGameFile::unopenableKeepsGame()
 {
+    QFETCH(bool, pipe);
     knownGame();
     MainWindow::instance()->FileNameEditField->setText("mine.vtg");
-    QVERIFY(!App::LoadClozeGame(path("missing.vtg")));
+    const QString file = path(pipe ? "pipe.vtg" : "missing.vtg");
+    std::unique_ptr<FifoWatch> fifo;
+    if (pipe) {
+        fifo = std::make_unique<FifoWatch>(file);
+        QVERIFY(fifo->valid());
+    }
+    QVERIFY(!App::LoadClozeGame(file));
+    if (fifo)
+        QCOMPARE(fifo->readersReleased(), 0);
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages[0].text, App::kMsg7());
     // The running game stays as it was, still savable.

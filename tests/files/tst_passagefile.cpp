@@ -7,6 +7,7 @@
 #include "reports/graphicwnd.h"
 #include "support/fixtures.h"
 
+#include "fifowatch.h"
 #include "support/filebytes.h"
 
 #include <QAction>
@@ -238,6 +239,10 @@ void TestPassageFile::picture_data()
     const QByteArray big = PictureCodec::toJpeg(gradientPicture());
     QTest::newRow("cut jpeg is still a picture") << big.left(big.size() * 3 / 4) << true << true << true;
     QTest::newRow("not jpeg") << QByteArray("\x89PNG\r\n\x1a\nnot a picture", 21) << true << true << false;
+    // A header's claim is checked before anything is decoded: at most 4096 x 4096 pixels.
+    QTest::newRow("claims 5600 x 5600") << jpegClaiming(jpeg, 5600, 5600) << true << true << false;
+    QTest::newRow("claims one column more than the bound")
+        << jpegClaiming(jpeg, 4097, 4096) << true << true << false;
     QTest::newRow("length 0") << QByteArray() << true << false << false;
     QTest::newRow("no picture field") << QByteArray() << false << false << false;
 }
@@ -307,13 +312,20 @@ void TestPassageFile::unopenable_data()
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
     QTest::newRow("unreadable") << "unreadable";
+    // Opening a pipe would wait for a writer: the reader takes regular files only.
+    QTest::newRow("named pipe") << "fifo";
 }
 
 void TestPassageFile::unopenable()
 {
     QFETCH(QString, which);
     QString path = m_dir.filePath("missing.vtp");
-    if (which == "folder") {
+    std::unique_ptr<FifoWatch> fifo;
+    if (which == "fifo") {
+        path = m_dir.filePath("pipe.vtp");
+        fifo = std::make_unique<FifoWatch>(path);
+        QVERIFY(fifo->valid());
+    } else if (which == "folder") {
         path = m_dir.filePath("folder.vtp");
         QDir().mkpath(path);
     } else if (which == "unreadable") {
@@ -325,6 +337,8 @@ void TestPassageFile::unopenable()
     }
     Clipart = redPicture();
     load(path);
+    if (fifo)
+        QCOMPARE(fifo->readersReleased(), 0);
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages[0].text, QString("There was a problem opening the Cloze Passage."));
     QCOMPARE(m_dialogs->messages[0].icon, Dialogs::Icon::Stop);

@@ -103,7 +103,6 @@ private slots:
     void longPassageOnSeveralPages();
     void pageLayoutInPoints();
     void pageSetupOnceConfirmed();
-    void noPrinterSaysSo();
     void cancelledPrintDialogPrintsNothing();
     void blockPrinterAlwaysAdvances();
 
@@ -124,7 +123,6 @@ void TestPrint::init()
     Globals::ResetAllForTesting();
     Globals::PageSetup.clear();
     Globals::PlayerName.clear();
-    PrintSetup::setNoPrinterForTesting(0);
     w = MainWindow::instance();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -346,22 +344,6 @@ void TestPrint::pageSetupOnceConfirmed()
     QCOMPARE(dialogs.pageSetups, 2);
     QCOMPARE(dialogs.prints, 3);
     QCOMPARE(dialogs.setupSeen, QStringLiteral("A5"));
-}
-
-void TestPrint::noPrinterSaysSo()
-{
-    PdfDialogs dialogs;
-    dialogs.pdf = dir.filePath(QStringLiteral("noprinter.pdf"));
-    PrintSetup::setNoPrinterForTesting(1);
-    w->ClozePassageEditField->setPlainText(QStringLiteral("Short."));
-    dialogs.printAnswers << true;
-    w->PrintCloze();
-    QCOMPARE(dialogs.pageSetups, 0);
-    QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages[0].text, QStringLiteral("No printer is installed."));
-    // Printing to a file still works.
-    QCOMPARE(dialogs.prints, 1);
-    QVERIFY(pdfPages(dialogs.pdf).value(0).contains(QStringLiteral("Short.")));
 }
 
 void TestPrint::cancelledPrintDialogPrintsNothing()

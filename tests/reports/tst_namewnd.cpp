@@ -44,7 +44,6 @@ void TestNameWnd::initTestCase()
 {
     SpeechSynthesizer::setEngineForTesting(QStringLiteral("none"));
     WebView::setRecordOnlyForTesting(true);
-    PrintSetup::setNoPrinterForTesting(0);
     MainWindow::SoundPlayer = [](const QString &) {};
 }
 

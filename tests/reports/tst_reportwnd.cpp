@@ -169,7 +169,6 @@ void TestReportWnd::initTestCase()
 {
     SpeechSynthesizer::setEngineForTesting(QStringLiteral("none"));
     WebView::setRecordOnlyForTesting(true);
-    PrintSetup::setNoPrinterForTesting(0);
     QVERIFY(dir.isValid());
 }
 

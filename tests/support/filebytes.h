@@ -38,6 +38,20 @@ private:
     QByteArray m_data;
 };
 
+// A JPEG stream whose frame header claims width x height: a few hundred bytes
+// that a decoder accepting damaged data would fill out to the full size.
+inline QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof < 0 || sof + 9 > jpeg.size())
+        return {};
+    jpeg[sof + 5] = char(height >> 8);
+    jpeg[sof + 6] = char(height & 0xff);
+    jpeg[sof + 7] = char(width >> 8);
+    jpeg[sof + 8] = char(width & 0xff);
+    return jpeg;
+}
+
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
