@@ -2,6 +2,7 @@
 #include "editor/editorinputs.h"
 
 #include "app/filetypegroup1.h"
+#include "formats/picturecodec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QUrl>
+#include <cmath>
 
 namespace EditorInputs {
 
@@ -84,6 +86,15 @@ double extraWords(const QString &field)
     return ok && v >= 0 ? v : 0;
 }
 
+QSize fittedSize(const QSize &size)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels <= PictureCodec::MaxPixels)
+        return size;
+    const double f = std::sqrt(double(PictureCodec::MaxPixels) / double(pixels));
+    return QSize(qMax(1, int(size.width() * f)), qMax(1, int(size.height() * f)));
+}
+
 QImage readPicture(const QString &path)
 {
     QImageReader reader(path);
@@ -91,6 +102,11 @@ QImage readPicture(const QString &path)
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
         return {};
+    // A picture larger than a saved game's reader takes would be lost at the
+    // next load: it is made to fit here, while decoding.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && fittedSize(claimed) != claimed)
+        reader.setScaledSize(fittedSize(claimed));
     return reader.read();
 }
 
@@ -103,8 +119,13 @@ QImage pictureFromDrop(const QMimeData *mime)
 {
     if (!mime)
         return {};
-    if (mime->hasImage())
-        return qvariant_cast<QImage>(mime->imageData());
+    if (mime->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(mime->imageData());
+        const QSize fitted = fittedSize(image.size());
+        return fitted == image.size()
+                   ? image
+                   : image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     const QString path = firstPictureFile(mime);
     return path.isEmpty() ? QImage() : readPicture(path);
 }

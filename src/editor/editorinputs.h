@@ -33,8 +33,11 @@ std::optional<qint64> everyNth(const QString &field);
 // The extra-words field as a number; empty counts as 0.
 double extraWords(const QString &field);
 
-// A PNG or JPEG file as a picture; a null image for anything else or when it
-// cannot be decoded.
+// A size scaled down, keeping its shape, to at most the pixels a saved game's
+// picture may claim; a size within that bound is returned as it is.
+QSize fittedSize(const QSize &size);
+// A PNG or JPEG file as a picture, made to fit fittedSize; a null image for
+// anything else or when it cannot be decoded.
 QImage readPicture(const QString &path);
 // Whether the well takes this drop: a picture, or a PNG or JPEG file.
 bool dropAccepted(const QMimeData *mime);

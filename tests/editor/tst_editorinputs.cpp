@@ -74,6 +74,10 @@ void TestEditorInputs::initTestCase()
     QVERIFY(!write("picture.bmp", encoded(solid(8, 8, qRgb(0, 255, 0)), "BMP")).isEmpty());
     QVERIFY(!write("notes.txt", "notes").isEmpty());
     QVERIFY(QDir(m_dir.path()).mkdir("folder.txt"));
+    // Just over the pixels a saved game's picture may claim.
+    QImage huge(8200, 2100, QImage::Format_Grayscale8);
+    huge.fill(128);
+    QVERIFY(!write("huge.jpg", encoded(huge, "JPEG")).isEmpty());
 }
 
 void TestEditorInputs::lineEnds_data()
@@ -181,6 +185,8 @@ void TestEditorInputs::pictureFiles_data()
     QTest::newRow("cut short") << "cut.png" << QSize();
     QTest::newRow("neither PNG nor JPEG") << "picture.bmp" << QSize();
     QTest::newRow("missing") << "missing.png" << QSize();
+    // 17,220,000 pixels: scaled to fit 16,777,216, keeping its shape.
+    QTest::newRow("larger than a game keeps") << "huge.jpg" << QSize(8093, 2072);
 }
 
 void TestEditorInputs::pictureFiles()
@@ -196,22 +202,23 @@ void TestEditorInputs::pictureFiles()
 void TestEditorInputs::drops_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<QSize>("image"); // a picture in the drop; empty: none
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("a picture") << QStringList{} << true << true << QSize(3, 2);
-    QTest::newRow("a picture before files") << QStringList{"tall.jpg"} << true << true << QSize(3, 2);
-    QTest::newRow("the first of several files") << QStringList{"tall.jpg", "wide.png"} << false << true << QSize(20, 30);
-    QTest::newRow("other files are passed over") << QStringList{"notes.txt", "wide.png"} << false << true << QSize(40, 10);
-    QTest::newRow("only other files") << QStringList{"notes.txt"} << false << false << QSize();
-    QTest::newRow("a picture file that does not read") << QStringList{"text.png"} << false << true << QSize();
-    QTest::newRow("nothing") << QStringList{} << false << false << QSize();
+    QTest::newRow("a picture") << QStringList{} << QSize(3, 2) << true << QSize(3, 2);
+    QTest::newRow("a picture before files") << QStringList{"tall.jpg"} << QSize(3, 2) << true << QSize(3, 2);
+    QTest::newRow("the first of several files") << QStringList{"tall.jpg", "wide.png"} << QSize() << true << QSize(20, 30);
+    QTest::newRow("other files are passed over") << QStringList{"notes.txt", "wide.png"} << QSize() << true << QSize(40, 10);
+    QTest::newRow("only other files") << QStringList{"notes.txt"} << QSize() << false << QSize();
+    QTest::newRow("a picture file that does not read") << QStringList{"text.png"} << QSize() << true << QSize();
+    QTest::newRow("nothing") << QStringList{} << QSize() << false << QSize();
+    QTest::newRow("a picture larger than a game keeps") << QStringList{} << QSize(8200, 2100) << true << QSize(8093, 2072);
 }
 
 void TestEditorInputs::drops()
 {
     QFETCH(QStringList, files);
-    QFETCH(bool, withImage);
+    QFETCH(QSize, image);
     QFETCH(bool, accepted);
     QFETCH(QSize, picture);
     QMimeData mime;
@@ -220,8 +227,8 @@ void TestEditorInputs::drops()
         urls << QUrl::fromLocalFile(m_dir.filePath(f));
     if (!urls.isEmpty())
         mime.setUrls(urls);
-    if (withImage)
-        mime.setImageData(solid(3, 2, qRgb(1, 2, 3)));
+    if (!image.isEmpty())
+        mime.setImageData(solid(image.width(), image.height(), qRgb(1, 2, 3)));
     QCOMPARE(EditorInputs::dropAccepted(&mime), accepted);
     const QImage taken = EditorInputs::pictureFromDrop(&mime);
     QCOMPARE(taken.isNull(), picture.isEmpty());
