@@ -6,60 +6,15 @@
 #include "platform/webview.h"
 #include "play/mainwindow.h"
 #include "reports/dictwnd.h"
+#include "support/pageserver.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTextEdit>
 #include <QWebEngineView>
 #include <QtTest>
-
-namespace {
-
-// Answers every GET with a small page; notes each request's path and query.
-class PageServer : public QObject {
-public:
-    QTcpServer server;
-    QStringList targets;
-
-    bool start()
-    {
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = server.nextPendingConnection())
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { answer(s); });
-        });
-        return server.listen(QHostAddress::LocalHost, 0);
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-
-private:
-    void answer(QTcpSocket *s)
-    {
-        QByteArray &buffer = m_buffers[s];
-        buffer += s->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QString target = QString::fromLatin1(buffer.left(buffer.indexOf("\r\n")).split(' ').value(1));
-        buffer.clear();
-        QByteArray status = "200 OK";
-        QByteArray body = "<html><head><title>Found</title></head><body><h1>Meaning</h1></body></html>";
-        if (target.startsWith(QLatin1String("/favicon"))) {
-            status = "404 Not Found";
-            body.clear();
-        } else {
-            targets << target;
-        }
-        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        s->disconnectFromHost();
-    }
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-};
-
-} // namespace
 
 class TestDictWnd : public QObject {
     Q_OBJECT
