@@ -111,6 +111,16 @@ void SpeechSynthesizer::setEngineForTesting(const QString &engine)
     catalogue().built = false;
 }
 
+void SpeechSynthesizer::setVoicesForTesting(const QList<SpeechVoice> &voices)
+{
+    g_pinned = true;
+    g_pinnedEngine = QStringLiteral("none");
+    Catalogue &c = catalogue();
+    c.built = true;
+    c.engine.clear();
+    c.voices = voices;
+}
+
 SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent) { startEngine(); }
 
 void SpeechSynthesizer::startEngine()

@@ -49,6 +49,9 @@ public:
     // Tests pin the engine ("flite", or "none" for silence) before the first use
     // of the catalogue, or reset it with an empty name to choose again.
     static void setEngineForTesting(const QString &engine);
+    // Tests and benchmarks: a catalogue of their own (empty: no voice at all);
+    // no engine is asked and nothing is spoken with these voices.
+    static void setVoicesForTesting(const QList<SpeechVoice> &voices);
 
 signals:
     void speakingStarted();
