@@ -4,6 +4,7 @@
 //
 //   bench_editor                     the timings (Google Benchmark)
 #include "app/app.h"
+#include "benchsupport.h"
 #include "editor/playeroptionswindow.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
@@ -23,13 +24,11 @@
 
 namespace {
 
-const char *const kVocabulary[] = {
-    "river", "school", "bridge", "water", "children", "teacher", "valley", "meadow", "farmer",
-    "sheep",  "spring", "branch", "window", "garden", "market", "village", "morning", "evening",
-    "winter", "summer", "story",  "letter", "basket", "orchard", "harbour", "lantern", "kitchen",
-    "forest", "mountain", "island", "blue",  "green",  "quiet",   "bright",  "slowly",  "often",
-    "under",  "across", "behind", "beside", "carried", "watched", "painted", "followed", "opened"};
-constexpr int kVocabularySize = int(sizeof(kVocabulary) / sizeof(kVocabulary[0]));
+using Bench::kVocabulary;
+using Bench::kVocabularySize;
+using Bench::paintMain;
+using Bench::window;
+
 constexpr int kNth = 4;
 constexpr int kExtras = 20;
 
@@ -55,24 +54,6 @@ QString makeText(int items, int bytes)
         }
     }
     return text;
-}
-
-MainWindow *window()
-{
-    MainWindow *w = MainWindow::instance();
-    w->Timer1->stop();
-    w->TimerHideSplash->stop();
-    w->TimerShowtoolbar->stop();
-    if (!w->isVisible())
-        w->show();
-    return w;
-}
-
-void paintMain(MainWindow *w)
-{
-    QCoreApplication::processEvents();
-    w->ClozePassageEditField->viewport()->repaint();
-    w->WordListBox->viewport()->repaint();
 }
 
 // What is shown after Apply, made without the program: every kNth word a blank.

@@ -7,6 +7,7 @@
 //   bench_play --first-try           one child run, prints its first and second right try in ms
 #include "app/app.h"
 #include "app/resources.h"
+#include "benchsupport.h"
 #include "formats/binarystream.h"
 #include "formats/passageformat.h"
 #include "model/globals.h"
@@ -30,13 +31,11 @@
 
 namespace {
 
-const char *const kVocabulary[] = {
-    "river", "school", "bridge", "water", "children", "teacher", "valley", "meadow", "farmer",
-    "sheep",  "spring", "branch", "window", "garden", "market", "village", "morning", "evening",
-    "winter", "summer", "story",  "letter", "basket", "orchard", "harbour", "lantern", "kitchen",
-    "forest", "mountain", "island", "blue",  "green",  "quiet",   "bright",  "slowly",  "often",
-    "under",  "across", "behind", "beside", "carried", "watched", "painted", "followed", "opened"};
-constexpr int kVocabularySize = int(sizeof(kVocabulary) / sizeof(kVocabulary[0]));
+using Bench::kVocabulary;
+using Bench::kVocabularySize;
+using Bench::paintMain;
+using Bench::window;
+
 
 // The items of a passage made for the benchmark: words and single spaces,
 // a paragraph break after every 100 words (or none), every fourth word a blank.
@@ -220,23 +219,10 @@ QStringList listRows(const Passage &p)
     return rows;
 }
 
-MainWindow *window()
-{
-    MainWindow *w = MainWindow::instance();
-    w->Timer1->stop();
-    w->TimerHideSplash->stop();
-    w->TimerShowtoolbar->stop();
-    if (!w->isVisible())
-        w->show();
-    return w;
-}
-
 void openInWindow(MainWindow *w)
 {
     w->UpdateDisplay(true, false);
-    QCoreApplication::processEvents();
-    w->ClozePassageEditField->viewport()->repaint();
-    w->WordListBox->viewport()->repaint();
+    paintMain(w);
 }
 
 QTemporaryDir &tempDir()
