@@ -9,6 +9,7 @@
 #include "play/anchors.h"
 #include "play/headerlayout.h"
 #include "play/striprect.h"
+#include "prefs/fontchoice.h"
 #include "prefs/voiceglobals.h"
 
 #include <QApplication>
@@ -307,6 +308,32 @@ void MainWindow::setTextColour(QWidget *w, const QColor &c)
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
+}
+
+// ---- the passage font ----
+
+namespace {
+
+// A font of the family at a pixel size, on the control's default font; an
+// empty family keeps the default family, a size of 0 or less its size.
+QFont passageFont(const QWidget *control, const QString &family, double size)
+{
+    QFont f = QApplication::font(control);
+    if (!family.isEmpty())
+        f.setFamily(family);
+    if (size >= 1)
+        f.setPixelSize(int(size));
+    return f;
+}
+
+} // namespace
+
+void MainWindow::ApplyPassageFont(const QString &family, double size)
+{
+    m_passageFontFamily = family;
+    m_passageFontSize = size;
+    ClozePassageEditField->setFont(passageFont(ClozePassageEditField, family, size));
+    WordListBox->setFont(passageFont(WordListBox, family, FontChoice::wordListSize(size)));
 }
 
 // ---- window events ----

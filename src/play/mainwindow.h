@@ -29,6 +29,14 @@ public:
     void DisplayStatus();
     void ResetWords();
 
+    // The passage's font as last applied in this run: "System" and 0 until a
+    // font is applied (Qt's own font never says so).
+    QString PassageFontFamily() const { return m_passageFontFamily; }
+    double PassageFontSize() const { return m_passageFontSize; }
+    // The passage takes family and size (pixels on screen; 0 or less: the
+    // default size), the word list the family at 14 below size 18, else 18.
+    void ApplyPassageFont(const QString &family, double size);
+
     // The picked blank, or none.
     std::shared_ptr<WordToMatchClass> WordToMatch;
 
@@ -110,6 +118,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_passageFontFamily = QStringLiteral("System");
+    double m_passageFontSize = 0;
     QWidget *Content = nullptr;
     bool m_soundsPrepared = false;
     bool m_mouseUpWanted = false;
