@@ -314,11 +314,11 @@ void MainWindow::setTextColour(QWidget *w, const QColor &c)
 
 namespace {
 
-// A font of the family at a pixel size, on the control's default font; an
-// empty family keeps the default family, a size of 0 or less its size.
-QFont passageFont(const QWidget *control, const QString &family, double size)
+// The layout's font with another family (an empty one keeps the layout's) at
+// a pixel size (0 or less keeps the layout's size).
+QFont passageFont(const QFont &layout, const QString &family, double size)
 {
-    QFont f = QApplication::font(control);
+    QFont f = layout;
     if (!family.isEmpty())
         f.setFamily(family);
     if (size >= 1)
@@ -330,10 +330,15 @@ QFont passageFont(const QWidget *control, const QString &family, double size)
 
 void MainWindow::ApplyPassageFont(const QString &family, double size)
 {
+    if (!m_layoutFontsKept) {
+        m_layoutFontsKept = true;
+        m_layoutPassageFont = ClozePassageEditField->font();
+        m_layoutListFont = WordListBox->font();
+    }
     m_passageFontFamily = family;
     m_passageFontSize = size;
-    ClozePassageEditField->setFont(passageFont(ClozePassageEditField, family, size));
-    WordListBox->setFont(passageFont(WordListBox, family, FontChoice::wordListSize(size)));
+    ClozePassageEditField->setFont(passageFont(m_layoutPassageFont, family, size));
+    WordListBox->setFont(passageFont(m_layoutListFont, family, FontChoice::wordListSize(size)));
 }
 
 // ---- window events ----

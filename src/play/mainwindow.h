@@ -5,6 +5,7 @@
 #include "platform/singleinstance.h"
 #include "play/toolbar1.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -120,6 +121,10 @@ protected:
 private:
     QString m_passageFontFamily = QStringLiteral("System");
     double m_passageFontSize = 0;
+    // The fonts the passage and the list had before any was applied: a size of 0 keeps theirs.
+    bool m_layoutFontsKept = false;
+    QFont m_layoutPassageFont;
+    QFont m_layoutListFont;
     QWidget *Content = nullptr;
     bool m_soundsPrepared = false;
     bool m_mouseUpWanted = false;
