@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QListView>
+#include <QStringListModel>
 
 PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
 {
@@ -27,8 +28,13 @@ void PopupMenu::setListIndex(int row)
 void PopupMenu::setRows(const QStringList &rows)
 {
     const bool blocked = blockSignals(true);
-    clear();
-    addItems(rows);
+    // Rows of text alone: one list handed over, no item made for each row.
+    auto *list = qobject_cast<QStringListModel *>(model());
+    if (!list) {
+        list = new QStringListModel(this);
+        setModel(list);
+    }
+    list->setStringList(rows);
     setCurrentIndex(-1);
     blockSignals(blocked);
 }

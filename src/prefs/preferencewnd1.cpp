@@ -133,10 +133,10 @@ void PreferenceWnd1::Event_Open()
     setGeometry(left, top, DesignWidth, DesignHeight);
 
     Appearance::applySecondaryBackground(this);
-    fillVoiceList();
+    FillVoiceList();
     const QString file = Preferences::GetPreferenceFolder();
     if (!file.isEmpty() && QFileInfo::exists(file))
-        selectSavedVoice();
+        SelectSavedVoice();
     drawPicture();
 
     const QStringList families = QFontDatabase::families();
@@ -150,7 +150,7 @@ void PreferenceWnd1::Event_Open()
     CheckBox1->setChecked(Globals::Playsound);
 }
 
-void PreferenceWnd1::fillVoiceList()
+void PreferenceWnd1::FillVoiceList()
 {
     const QList<SpeechVoice> &voices = SpeechSynthesizer::voices();
     QStringList rows;
@@ -163,7 +163,7 @@ void PreferenceWnd1::fillVoiceList()
     PopupMenu4->setCurrentIndex(0);
 }
 
-void PreferenceWnd1::selectSavedVoice()
+void PreferenceWnd1::SelectSavedVoice()
 {
     const QList<SpeechVoice> &voices = SpeechSynthesizer::voices();
     VoiceChoice::State s = VoiceChoice::current();

@@ -56,12 +56,14 @@ public:
     void SpeakButton4_Action();
     // Speaks the test sentence with the voice whose name is VoiceGlobals::voices[entry].
     void TestVoice(int entry);
+    // Steps of the opening: the voice list filled from the catalogue, and the
+    // voice named in the settings selected again (only when the file exists).
+    void FillVoiceList();
+    void SelectSavedVoice();
 
 private:
     void createControls();
     void showTab(int tab);
-    void fillVoiceList();
-    void selectSavedVoice();
     void drawPicture();
     QList<QWidget *> m_tabControls[2];
 };
