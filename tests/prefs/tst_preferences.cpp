@@ -2,8 +2,11 @@
 // font applied to the passage and the word list, and the ways it can fail.
 #include "prefsfixture.h"
 
+#include "app/app.h"
+
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace PrefsFixture;
 
@@ -21,6 +24,7 @@ private slots:
     void firstStartWritesTheDefaults();
     void savedThenReadBack();
     void unwritableFolderSaysSoOnceAndGoesOn();
+    void startupGoesOnAfterTheWriteError();
     void unreadableFileKeepsTheDefaultsAndIsLeftAlone();
     void noVoiceInstalled();
 
@@ -129,6 +133,8 @@ void TestPreferences::fontAppliedAtStartup_data()
     QTest::newRow("36: list 18") << QByteArray("\nDejaVu Sans\n36\n\nTrue\n") << "DejaVu Sans" << 36.0 << 36 << 18;
     QTest::newRow("size of letters: default size, list 14")
         << QByteArray("\nDejaVu Sans\nabc\n\nTrue\n") << "DejaVu Sans" << 0.0 << 0 << 14;
+    QTest::newRow("size past any font") << QByteArray("\nDejaVu Sans\n99999999999999999999\n\nTrue\n") << "DejaVu Sans"
+                                        << 2147483647.0 << 2147483647 << 18;
     QTest::newRow("no font named: nothing applied") << QByteArray("\n\n24\n\nTrue\n") << "System" << 0.0 << 0 << 0;
 }
 
@@ -143,8 +149,12 @@ void TestPreferences::fontAppliedAtStartup()
     MainWindow *w = mainWindow();
     const QFont systemPassage = w->ClozePassageEditField->font();
     const QFont systemList = w->WordListBox->font();
+    w->ClozePassageEditField->setPlainText(QStringLiteral("A passage of a few words to lay out."));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
 
     Preferences::InitPreferences();
+    w->repaint();
 
     QCOMPARE(w->PassageFontFamily(), family);
     QCOMPARE(w->PassageFontSize(), size);
@@ -228,6 +238,22 @@ void TestPreferences::unwritableFolderSaysSoOnceAndGoesOn()
     Preferences::UpdatePreferences();
     QCOMPARE(dialogs->messages.size(), 2);
     QCOMPARE(Preferences::defaultfontsize, qint64(20));
+}
+
+void TestPreferences::startupGoesOnAfterTheWriteError()
+{
+    home->blockConfigFolder();
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Event_Open();
+    App::UsableArea = nullptr;
+
+    QCOMPARE(messageTexts(*dialogs), QStringList{"Problems writing Preferences."});
+    // The steps after the preferences ran.
+    MainWindow *w = MainWindow::instance();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->TimerShowSplash->isActive());
+    w->TimerShowSplash->stop();
+    QVERIFY(Globals::ClozeData);
 }
 
 void TestPreferences::unreadableFileKeepsTheDefaultsAndIsLeftAlone()
