@@ -29,7 +29,8 @@
 namespace {
 
 const char *const kLanguages[] = {"af", "de", "en", "es", "fr", "it", "nl", "pl", "pt", "sv"};
-const char *const kVariants[] = {"Andrea", "Bertil", "Cora", "Dmitri", "Edda", "Folke", "Greta", "Hamish"};
+const char *const kVariants[] = {"Andrea", "Bertil", "Cora",  "Dmitri",
+                                 "Edda",   "Folke",  "Greta", "Hamish"};
 
 // n voices named as a large speech-dispatcher catalogue names them: a
 // language, a variant and a number.
@@ -39,7 +40,9 @@ QList<SpeechVoice> catalogue(int n)
     voices.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QString language = QString::fromLatin1(kLanguages[i % 10]);
-        const QString name = QStringLiteral("%1+%2 %3").arg(language, QString::fromLatin1(kVariants[(i / 10) % 8])).arg(i);
+        const QString name = QStringLiteral("%1+%2 %3")
+                                 .arg(language, QString::fromLatin1(kVariants[(i / 10) % 8]))
+                                 .arg(i);
         voices.append({language + QStringLiteral("/") + name, name, QLocale(language)});
     }
     return voices;
@@ -204,13 +207,26 @@ void BM_ShowVoiceList(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FillVoiceList)->ArgNames({"voices"})->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_OpenPreferences)->ArgNames({"voices"})->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ShowVoiceList)->ArgNames({"voices"})->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FillVoiceList)
+    ->ArgNames({"voices"})
+    ->Arg(15000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_OpenPreferences)
+    ->ArgNames({"voices"})
+    ->Arg(15000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_ShowVoiceList)
+    ->ArgNames({"voices"})
+    ->Arg(15000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // A preferences file of the run's own.
     QTemporaryDir home;

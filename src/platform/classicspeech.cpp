@@ -14,7 +14,10 @@ bool SpeechChannel::startSpeakingString(const QString &text)
     return m_voiceTaken && SpeechSynthesizer::startSpeakingString(text);
 }
 
-SpeechChannel *ClassicVoice::NewChannel(QObject *owner) const { return new SpeechChannel(id, owner); }
+SpeechChannel *ClassicVoice::NewChannel(QObject *owner) const
+{
+    return new SpeechChannel(id, owner);
+}
 
 int ClassicSpeech::VoiceCount() const { return SpeechSynthesizer::availableVoicesCount(); }
 

@@ -82,13 +82,14 @@ void PreferenceWnd1::createControls()
     Label2 = label(this, "Label2", AppTexts::kFonts3(), {28, 160, 76, 20},
                    Qt::AlignRight | Qt::AlignVCenter, false);
     fonts << Label2;
-    SampleST = label(this, "SampleST", AppTexts::kFonts4(), {40, 204, 344, 71}, Qt::AlignCenter, false);
+    SampleST =
+        label(this, "SampleST", AppTexts::kFonts4(), {40, 204, 344, 71}, Qt::AlignCenter, false);
     SampleST->setFont(systemFont(14));
     fonts << SampleST;
     FontPopupMenu = popup(this, "FontPopupMenu", {116, 121, 201, 20});
     fonts << FontPopupMenu;
-    Label3 = label(this, "Label3", AppTexts::kFonts1(), {40, 44, 344, 65}, Qt::AlignLeft | Qt::AlignTop,
-                   true);
+    Label3 = label(this, "Label3", AppTexts::kFonts1(), {40, 44, 344, 65},
+                   Qt::AlignLeft | Qt::AlignTop, true);
     fonts << Label3;
 
     StaticText4 = label(this, "StaticText4", QString(), {40, 266, 344, 21}, Qt::AlignCenter, false);

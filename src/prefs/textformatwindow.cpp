@@ -13,7 +13,8 @@
 
 using namespace SheetParts;
 
-TextFormatWindow::TextFormatWindow() : QDialog(MainWindow::exists() ? MainWindow::instance() : nullptr)
+TextFormatWindow::TextFormatWindow()
+    : QDialog(MainWindow::exists() ? MainWindow::instance() : nullptr)
 {
     setWindowTitle(QStringLiteral("Change Text Formatting"));
     setWindowModality(Qt::WindowModal);
@@ -28,19 +29,23 @@ TextFormatWindow::TextFormatWindow() : QDialog(MainWindow::exists() ? MainWindow
     SizePopupMenu->setCurrentIndex(FontChoice::kSizeRowAtCreation);
     StaticText4 = label(this, "StaticText4", QStringLiteral("Size:"), {57, 107, 60, 20},
                         Qt::AlignRight | Qt::AlignVCenter, false);
-    ChangePushButton = button(this, "ChangePushButton", QStringLiteral("Change"), {347, 209, 69, 20});
+    ChangePushButton =
+        button(this, "ChangePushButton", QStringLiteral("Change"), {347, 209, 69, 20});
     ChangePushButton->setDefault(true);
-    CancelPushButton = button(this, "CancelPushButton", QStringLiteral("Cancel"), {266, 209, 69, 20});
+    CancelPushButton =
+        button(this, "CancelPushButton", QStringLiteral("Cancel"), {266, 209, 69, 20});
     SampleST = label(this, "SampleST", QStringLiteral("Sample Font"), {57, 139, 322, 58},
                      Qt::AlignCenter, false);
     SampleST->setFont(systemFont(14));
-    Label1 = label(this, "Label1", AppTexts::kFonts1(), {20, 20, 396, 36}, Qt::AlignHCenter | Qt::AlignTop,
-                   true);
+    Label1 = label(this, "Label1", AppTexts::kFonts1(), {20, 20, 396, 36},
+                   Qt::AlignHCenter | Qt::AlignTop, true);
 
     connect(FontPopupMenu, &PopupMenu::change, this, &TextFormatWindow::FontPopupMenu_Change);
     connect(SizePopupMenu, &PopupMenu::change, this, &TextFormatWindow::SizePopupMenu_Change);
-    connect(ChangePushButton, &QPushButton::clicked, this, &TextFormatWindow::ChangePushButton_Action);
-    connect(CancelPushButton, &QPushButton::clicked, this, &TextFormatWindow::CancelPushButton_Action);
+    connect(ChangePushButton, &QPushButton::clicked, this,
+            &TextFormatWindow::ChangePushButton_Action);
+    connect(CancelPushButton, &QPushButton::clicked, this,
+            &TextFormatWindow::CancelPushButton_Action);
     Event_Open();
 }
 

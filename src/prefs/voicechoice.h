@@ -14,9 +14,9 @@ inline const QString kNoVoiceRow = QStringLiteral("Available Voices");
 
 // The chosen voice as the program keeps it (VoiceGlobals).
 struct State {
-    QString name;      // display name of the chosen voice
+    QString name;        // display name of the chosen voice
     qint64 position = 0; // 0-based position in the catalogue
-    QString id;        // identifier the play window speaks with
+    QString id;          // identifier the play window speaks with
 };
 State current();
 void store(const State &s);
