@@ -1,7 +1,6 @@
 // A popup menu that reports every row selected.
 #include "platform/popupmenu.h"
 
-#include <QAbstractItemView>
 #include <QListView>
 #include <QStringListModel>
 
