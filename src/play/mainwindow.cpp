@@ -9,6 +9,7 @@
 #include "play/anchors.h"
 #include "play/headerlayout.h"
 #include "play/striprect.h"
+#include "prefs/fontchoice.h"
 #include "prefs/voiceglobals.h"
 
 #include <QApplication>
@@ -307,6 +308,37 @@ void MainWindow::setTextColour(QWidget *w, const QColor &c)
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
+}
+
+// ---- the passage font ----
+
+namespace {
+
+// The layout's font with another family (an empty one keeps the layout's) at
+// a pixel size (0 or less keeps the layout's size).
+QFont passageFont(const QFont &layout, const QString &family, double size)
+{
+    QFont f = layout;
+    if (!family.isEmpty())
+        f.setFamily(family);
+    if (size >= 1)
+        f.setPixelSize(int(size));
+    return f;
+}
+
+} // namespace
+
+void MainWindow::ApplyPassageFont(const QString &family, double size)
+{
+    if (!m_layoutFontsKept) {
+        m_layoutFontsKept = true;
+        m_layoutPassageFont = ClozePassageEditField->font();
+        m_layoutListFont = WordListBox->font();
+    }
+    m_passageFontFamily = family;
+    m_passageFontSize = size;
+    ClozePassageEditField->setFont(passageFont(m_layoutPassageFont, family, size));
+    WordListBox->setFont(passageFont(m_layoutListFont, family, FontChoice::wordListSize(size)));
 }
 
 // ---- window events ----

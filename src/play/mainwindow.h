@@ -5,6 +5,7 @@
 #include "platform/singleinstance.h"
 #include "play/toolbar1.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -28,6 +29,14 @@ public:
     void UpdateDisplay(bool rebuild, bool unused = false);
     void DisplayStatus();
     void ResetWords();
+
+    // The passage's font as last applied in this run: "System" and 0 until a
+    // font is applied (Qt's own font never says so).
+    QString PassageFontFamily() const { return m_passageFontFamily; }
+    double PassageFontSize() const { return m_passageFontSize; }
+    // The passage takes family and size (pixels on screen; 0 or less: the
+    // default size), the word list the family at 14 below size 18, else 18.
+    void ApplyPassageFont(const QString &family, double size);
 
     // The picked blank, or none.
     std::shared_ptr<WordToMatchClass> WordToMatch;
@@ -110,6 +119,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_passageFontFamily = QStringLiteral("System");
+    double m_passageFontSize = 0;
+    // The fonts the passage and the list had before any was applied: a size of 0 keeps theirs.
+    bool m_layoutFontsKept = false;
+    QFont m_layoutPassageFont;
+    QFont m_layoutListFont;
     QWidget *Content = nullptr;
     bool m_soundsPrepared = false;
     bool m_mouseUpWanted = false;

@@ -1,11 +1,11 @@
+// The preferences file: five lines read at start-up and written whole on every save.
 #include "prefs/preferences.h"
 
 #include "model/globals.h"
 #include "model/texts.h"
 #include "platform/dialogs.h"
-#include "play/mainwindow.h"
-
 #include "platform/speech.h"
+#include "play/mainwindow.h"
 #include "prefs/voiceglobals.h"
 
 #include <QDir>
@@ -13,8 +13,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTableWidget>
-#include <QTextEdit>
+#include <QStringList>
+#include <cmath>
+#include <limits>
 
 namespace Preferences {
 
@@ -22,17 +23,41 @@ QString defaultfont;
 qint64 defaultfontsize = 0;
 
 namespace {
-QString &voiceName = VoiceGlobals::voices[3];
-QString &voiceId = VoiceGlobals::defaultvoicename;
 
+constexpr int kLines = 5;
+
+QString &voiceName() { return VoiceGlobals::voices[3]; }
+
+// Atomic: an old file stays whole until the new one is complete.
 bool writeFile(const QString &path)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(SavePreferences().toUtf8());
     return file.commit();
 }
+
+// The first five lines, or nothing when the file cannot be read at all.
+bool readFile(const QString &path, QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes;
+    for (int i = 0; i < kLines && !file.atEnd(); ++i) {
+        const QByteArray line = file.readLine();
+        if (line.isEmpty() && file.error() != QFileDevice::NoError)
+            return false;
+        bytes += line;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    text = QString::fromUtf8(bytes);
+    return true;
+}
+
 } // namespace
 
 QString GetPreferenceFolder()
@@ -43,6 +68,33 @@ QString GetPreferenceFolder()
     return QDir(folder).filePath(QStringLiteral("Vantoli Preferences2"));
 }
 
+qint64 sizeFromLine(const QString &line)
+{
+    // Digits with an optional sign and fraction at the start; the rest is not read.
+    const QString s = line.trimmed();
+    qsizetype n = 0;
+    if (n < s.size() && (s[n] == QLatin1Char('-') || s[n] == QLatin1Char('+')))
+        ++n;
+    while (n < s.size() && s[n].isDigit())
+        ++n;
+    if (n < s.size() && s[n] == QLatin1Char('.')) {
+        ++n;
+        while (n < s.size() && s[n].isDigit())
+            ++n;
+    }
+    bool ok = false;
+    const double v = s.left(n).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0;
+    const double cut = std::trunc(v);
+    // A size no font has: kept within what the number can hold.
+    if (cut >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (cut <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return qint64(cut);
+}
+
 void LoadPreferences(const QString &text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -50,37 +102,25 @@ void LoadPreferences(const QString &text)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
     }
-    while (lines.size() < 5)
+    // A line the file does not have reads as empty.
+    while (lines.size() < kLines)
         lines.append(QString());
-    voiceName = lines[0];
+    voiceName() = lines[0];
     defaultfont = lines[1];
-    // The number at the start of the line, cut toward zero; 0 when there is none.
-    const QString size = lines[2].trimmed();
-    qsizetype n = 0;
-    while (n < size.size() && (size[n].isDigit() || (n == 0 && size[n] == QLatin1Char('-'))))
-        ++n;
-    defaultfontsize = size.left(n).toLongLong();
-    voiceId = lines[3];
+    defaultfontsize = sizeFromLine(lines[2]);
+    VoiceGlobals::defaultvoicename = lines[3];
     Globals::Playsound = lines[4] == QLatin1String("True");
 
     if (defaultfont.isEmpty() || !MainWindow::exists())
         return;
-    MainWindow *w = MainWindow::instance();
-    QFont passage = w->ClozePassageEditField->font();
-    passage.setFamily(defaultfont);
-    if (defaultfontsize > 0)
-        passage.setPointSize(int(defaultfontsize));
-    w->ClozePassageEditField->setFont(passage);
-    QFont list = w->WordListBox->font();
-    list.setFamily(defaultfont);
-    list.setPointSize(defaultfontsize < 18 ? 14 : 18);
-    w->WordListBox->setFont(list);
+    MainWindow::instance()->ApplyPassageFont(defaultfont, double(defaultfontsize));
 }
 
 QString SavePreferences()
 {
-    QStringList lines{voiceName, defaultfont, QString::number(defaultfontsize), voiceId,
-                      Globals::Playsound ? QStringLiteral("True") : QStringLiteral("False")};
+    const QStringList lines{voiceName(), defaultfont, QString::number(defaultfontsize),
+                            VoiceGlobals::defaultvoicename,
+                            Globals::Playsound ? QStringLiteral("True") : QStringLiteral("False")};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -112,20 +152,26 @@ void InitPreferences()
 {
     initVoice();
     const QString path = GetPreferenceFolder();
-    if (!path.isEmpty() && QFile::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-            LoadPreferences(QString::fromUtf8(file.readAll()));
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QString text;
+        if (readFile(path, text))
+            LoadPreferences(text);
         else
-            PreferenceDefaults(); // unreadable: defaults for this run, the file left alone
+            PreferenceDefaults(); // unreadable: the defaults for this run, the file left alone
         return;
     }
     PreferenceDefaults();
     if (path.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!writeFile(path))
         Dialogs::plain(AppTexts::kPreferencesError());
+}
+
+void ApplyFontChoice(const QString &family, double size)
+{
+    MainWindow::instance()->ApplyPassageFont(family, size);
+    defaultfont = family;
+    defaultfontsize = qint64(std::trunc(size));
 }
 
 } // namespace Preferences

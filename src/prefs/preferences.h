@@ -5,10 +5,10 @@
 
 namespace Preferences {
 
-extern QString defaultfont;    // passage and word-list font family; empty: system font
-extern qint64 defaultfontsize; // passage font size in points
+extern QString defaultfont;    // passage and word-list font family; line 2
+extern qint64 defaultfontsize; // passage font size; line 3
 
-// Start-up: the file's settings, or the defaults written to a new file.
+// Start-up: the first voice, then the file's settings, or the defaults written to a new file.
 void InitPreferences();
 // Path of the preferences file (it may not exist); empty when there is no folder for it.
 QString GetPreferenceFolder();
@@ -19,7 +19,13 @@ QString SavePreferences();
 // Writes the file anew; says so when it cannot be written.
 void UpdatePreferences();
 void PreferenceDefaults();
-// The first installed system voice becomes the one to speak with.
+// The first installed system voice becomes the one to speak with (none: empty).
 void initVoice();
+
+// The number at the start of a size line, cut toward zero; 0 when there is none.
+qint64 sizeFromLine(const QString &line);
+// A font chosen in the preferences window or the text-format sheet: applied
+// to the main window and kept as the default font (size cut to a whole number).
+void ApplyFontChoice(const QString &family, double size);
 
 } // namespace Preferences

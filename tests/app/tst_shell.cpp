@@ -308,10 +308,14 @@ void TestShell::preferencesAtStartup()
         return;
     }
     QCOMPARE(w->ClozePassageEditField->font().family(), font);
-    QCOMPARE(w->ClozePassageEditField->font().pointSize(),
-             passageSize ? passageSize : systemPassage.pointSize());
+    // On screen the sizes are pixels; 0 gives the default size.
+    if (passageSize)
+        QCOMPARE(w->ClozePassageEditField->font().pixelSize(), passageSize);
+    else
+        QCOMPARE(w->ClozePassageEditField->font().pointSizeF(),
+                 QApplication::font(w->ClozePassageEditField).pointSizeF());
     QCOMPARE(w->WordListBox->font().family(), font);
-    QCOMPARE(w->WordListBox->font().pointSize(), listSize);
+    QCOMPARE(w->WordListBox->font().pixelSize(), listSize);
     // The file is read, not rewritten.
     QVERIFY(prefs.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(prefs.readAll()), file);

@@ -1,0 +1,40 @@
+#pragma once
+// The rules of the passage font: which rows the font and size popups of the
+// text-format sheet and the preferences window preselect, and the word list's
+// size for a passage size. No window is needed to ask them.
+#include <QString>
+#include <QStringList>
+
+namespace FontChoice {
+
+// The family the passage shows until a font is applied in this run; its size is then 0.
+inline const QString kSystemFamily = QStringLiteral("System");
+// The row the size popups have selected when they are made ("14").
+constexpr int kSizeRowAtCreation = 3;
+
+// The eleven rows of the size popups, "9" to "36".
+QStringList sizeRows();
+
+// The word list's size for a passage size: 14 below 18, else 18.
+int wordListSize(double passageSize);
+
+// Font names compare as the font system does: without regard to letter case.
+bool sameFamily(const QString &a, const QString &b);
+
+// The font row to preselect (-1: none) among the installed families.
+// A font applied in this run (passageFamily not "System") selects its row, or
+// the last row when it is not installed; before that the stored default font
+// selects its row, or none.
+int fontRow(const QStringList &families, const QString &passageFamily, const QString &defaultFont);
+
+// The size row to preselect. A size applied in this run (passageSize not 0)
+// selects its row, or the last row ("36") when the list lacks it; before that
+// the stored size selects its row, or row 3 ("14").
+int sizeRow(const QStringList &sizes, double passageSize, qint64 defaultSize);
+
+// A size as the popups write it: 18 gives "18".
+QString sizeText(double size);
+// The number a size row holds; 0 for no row.
+double rowSize(const QString &rowText);
+
+} // namespace FontChoice
