@@ -31,6 +31,7 @@
 
 namespace {
 
+using Bench::drain;
 using Bench::kVocabulary;
 using Bench::kVocabularySize;
 using Bench::paintMain;
@@ -161,17 +162,6 @@ QString joined(const Passage &p)
             text += p.items.at(i);
     }
     return text;
-}
-
-// Runs what is queued (posted events, deferred deletes, timers due), so that
-// no timed part pays for work left by the part before it.
-void drain()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
 }
 
 struct Floor {

@@ -5,6 +5,7 @@
 // filled with the same names.
 //
 //   bench_prefs                      the timings (Google Benchmark)
+#include "benchsupport.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "platform/popupmenu.h"
@@ -27,6 +28,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using Bench::drain;
 
 const char *const kLanguages[] = {"af", "de", "en", "es", "fr", "it", "nl", "pl", "pt", "sv"};
 const char *const kVariants[] = {"Andrea", "Bertil", "Cora",  "Dmitri",
@@ -58,12 +61,6 @@ QStringList names(const QList<SpeechVoice> &voices)
     return list;
 }
 
-void drain()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // A catalogue of n voices and a preferences file naming the last of them.
 void prepare(int n)
 {
@@ -71,12 +68,7 @@ void prepare(int n)
     SpeechSynthesizer::setVoicesForTesting(voices);
     VoiceGlobals::voices[3] = voices.isEmpty() ? QString() : voices.last().name;
     Preferences::UpdatePreferences();
-    MainWindow *w = MainWindow::instance();
-    w->Timer1->stop();
-    w->TimerHideSplash->stop();
-    w->TimerShowtoolbar->stop();
-    if (!w->isVisible())
-        w->show();
+    Bench::window();
     drain();
 }
 

@@ -39,4 +39,15 @@ inline void paintMain(MainWindow *w)
     w->WordListBox->viewport()->repaint();
 }
 
+// Runs what is queued (posted events, deferred deletes, timers due), so that
+// no timed part pays for work left by the part before it.
+inline void drain()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 } // namespace Bench

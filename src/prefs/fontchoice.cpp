@@ -50,4 +50,13 @@ double rowSize(const QString &rowText)
     return ok ? v : 0;
 }
 
+QFont sampleFont(QFont font, const QString &family, const QString &sizeRowText)
+{
+    font.setFamily(family);
+    const double size = rowSize(sizeRowText);
+    if (size >= 1)
+        font.setPixelSize(int(size));
+    return font;
+}
+
 } // namespace FontChoice

@@ -2,6 +2,7 @@
 // The rules of the passage font: which rows the font and size popups of the
 // text-format sheet and the preferences window preselect, and the word list's
 // size for a passage size. No window is needed to ask them.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -36,5 +37,9 @@ int sizeRow(const QStringList &sizes, double passageSize, qint64 defaultSize);
 QString sizeText(double size);
 // The number a size row holds; 0 for no row.
 double rowSize(const QString &rowText);
+
+// The sample's font after a popup change: the family, and the size row's
+// pixel size when the row holds one.
+QFont sampleFont(QFont font, const QString &family, const QString &sizeRowText);
 
 } // namespace FontChoice

@@ -198,22 +198,14 @@ void PreferenceWnd1::drawPicture()
 
 void PreferenceWnd1::FontPopupMenu_Change()
 {
-    QFont f = SampleST->font();
-    f.setFamily(FontPopupMenu->currentText());
-    const double size = FontChoice::rowSize(SizePopupMenu->currentText());
-    if (size >= 1)
-        f.setPixelSize(int(size));
-    SampleST->setFont(f);
+    SampleST->setFont(FontChoice::sampleFont(SampleST->font(), FontPopupMenu->currentText(),
+                                             SizePopupMenu->currentText()));
 }
 
 void PreferenceWnd1::SizePopupMenu_Change()
 {
-    const double size = FontChoice::rowSize(SizePopupMenu->currentText());
-    if (size < 1)
-        return;
-    QFont f = SampleST->font();
-    f.setPixelSize(int(size));
-    SampleST->setFont(f);
+    SampleST->setFont(FontChoice::sampleFont(SampleST->font(), SampleST->font().family(),
+                                             SizePopupMenu->currentText()));
 }
 
 // ---- buttons ----
