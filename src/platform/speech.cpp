@@ -1,11 +1,48 @@
 #include "platform/speech.h"
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QHash>
+#include <QMediaDevices>
+#include <QSet>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QVoice>
 
+// One engine of the pool. Never freed: see the header.
+struct SpeechEngine {
+    QString name;
+    QTextToSpeech *tts = nullptr;
+    bool taken = false;
+    // flite takes the audio output of the moment it is made, for good.
+    bool hadOutput = false;
+    // Asked to stop and not yet answered: its worker may still be writing.
+    bool lettingGo = false;
+    QDeadlineTimer letGoLimit;
+    // Left alone until then: its audio output may still be going away.
+    QDeadlineTimer quiet;
+
+    // Milliseconds until it may be given work again; 0 when it may now.
+    qint64 restLeft() const
+    {
+        if (lettingGo && !letGoLimit.hasExpired())
+            return qMin<qint64>(50, letGoLimit.remainingTime());
+        return qMax<qint64>(0, quiet.remainingTime());
+    }
+};
+
 namespace {
+
+using Engine = SpeechEngine;
+
+// Long enough for the sound server's late replies about an output the engine
+// dropped; measured at well under this, so there is room on a busy machine.
+constexpr int kQuietMs = 500;
+// The worker answers a stop only once it has written the whole utterance.
+constexpr int kLetGoLimitMs = 5000;
 
 struct Catalogue {
     bool built = false;
@@ -20,6 +57,73 @@ Catalogue &catalogue()
 {
     static Catalogue c;
     return c;
+}
+
+QList<Engine *> &pool()
+{
+    static auto *engines = new QList<Engine *>;
+    return *engines;
+}
+
+bool hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+Engine *acquire(const QString &name)
+{
+    for (Engine *e : pool()) {
+        if (!e->taken && e->name == name) {
+            e->taken = true;
+            return e;
+        }
+    }
+    auto *e = new Engine;
+    e->name = name;
+    e->hadOutput = hasAudioOutput();
+    e->tts = new QTextToSpeech(name);
+    e->taken = true;
+    // Kept up to date whoever holds the engine.
+    QObject::connect(e->tts, &QTextToSpeech::stateChanged, e->tts, [e](QTextToSpeech::State s) {
+        if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && e->lettingGo)) {
+            e->lettingGo = false;
+            e->quiet = QDeadlineTimer(kQuietMs);
+        }
+    });
+    pool().append(e);
+    return e;
+}
+
+void release(Engine *e)
+{
+    if (e)
+        e->taken = false;
+}
+
+void stopEngine(Engine *e)
+{
+    e->tts->stop(QTextToSpeech::BoundaryHint::Immediate);
+    e->lettingGo = true;
+    e->letGoLimit = QDeadlineTimer(kLetGoLimitMs);
+}
+
+// Whether a sound output can be opened right now. The flite engine of Qt 6.4
+// crashes when it cannot open one, so it is asked only after this says yes.
+// The probes are kept: a sink is opened and closed, never destroyed.
+bool audioOutputOpens()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    static auto *probes = new QHash<QByteArray, QAudioSink *>;
+    QAudioSink *&probe = (*probes)[device.id()];
+    if (!probe) {
+        QAudioFormat format;
+        format.setSampleRate(16000);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        probe = new QAudioSink(device, format);
+    }
+    const bool opens = probe->start() != nullptr;
+    probe->stop();
+    return opens;
 }
 
 bool engineWorks(QTextToSpeech &tts)
@@ -41,26 +145,28 @@ void build(Catalogue &c)
     for (const QString &name : candidates) {
         if (!installed.contains(name))
             continue;
-        QTextToSpeech tts(name);
-        if (!engineWorks(tts))
-            continue;
+        Engine *engine = acquire(name);
+        QTextToSpeech &tts = *engine->tts;
         QList<SpeechVoice> found;
-        const QList<QLocale> locales = tts.availableLocales();
-        for (const QLocale &locale : locales) {
-            tts.setLocale(locale);
-            const QList<QVoice> vs = tts.availableVoices();
-            for (const QVoice &v : vs) {
-                SpeechVoice sv;
-                sv.locale = locale;
-                sv.name = v.name();
-                sv.id = locale.name() + QLatin1Char('/') + v.name();
-                bool dup = false;
-                for (const SpeechVoice &o : found)
-                    dup = dup || o.id == sv.id;
-                if (!dup)
+        if (engineWorks(tts)) {
+            QSet<QString> seen;
+            const QList<QLocale> locales = tts.availableLocales();
+            for (const QLocale &locale : locales) {
+                tts.setLocale(locale);
+                const QList<QVoice> vs = tts.availableVoices();
+                for (const QVoice &v : vs) {
+                    SpeechVoice sv;
+                    sv.locale = locale;
+                    sv.name = v.name();
+                    sv.id = locale.name() + QLatin1Char('/') + v.name();
+                    if (seen.contains(sv.id))
+                        continue;
+                    seen.insert(sv.id);
                     found.append(sv);
+                }
             }
         }
+        release(engine);
         // An engine without a single voice cannot speak: try the next one.
         if (found.isEmpty())
             continue;
@@ -123,101 +229,112 @@ void SpeechSynthesizer::setVoicesForTesting(const QList<SpeechVoice> &voices)
 
 SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent) { startEngine(); }
 
+SpeechSynthesizer::SpeechSynthesizer(NoEngine, QObject *parent) : QObject(parent) {}
+
 void SpeechSynthesizer::startEngine()
 {
-    const QString engine = engineName();
-    if (engine.isEmpty())
+    const QString name = engineName();
+    if (name.isEmpty())
         return;
-    m_tts = new QTextToSpeech(engine, this);
-    connect(m_tts, &QTextToSpeech::stateChanged, this,
+    m_engine = acquire(name);
+    // An engine made while there was no sound output never gets one: when an
+    // output has come since, it is parked for good and a new one is made.
+    if (name == QLatin1String("flite") && !m_engine->hadOutput && hasAudioOutput()) {
+        SpeechEngine *parked = m_engine;
+        m_engine = acquire(name);
+        parked->name = QStringLiteral("(parked)");
+        release(parked);
+    }
+    if (!m_wait) {
+        m_wait = new QTimer(this);
+        m_wait->setSingleShot(true);
+        connect(m_wait, &QTimer::timeout, this, &SpeechSynthesizer::sayPending);
+    }
+    connect(m_engine->tts, &QTextToSpeech::stateChanged, this,
             [this](QTextToSpeech::State s) { onStateChanged(int(s)); });
 }
 
-SpeechSynthesizer::SpeechSynthesizer(NoEngine, QObject *parent) : QObject(parent) {}
-
 SpeechSynthesizer::~SpeechSynthesizer()
 {
-    // The flite engine crashes when destroyed while it speaks or has just been
-    // stopped: stop it and let it come to rest first (briefly at most).
-    if (!m_tts || m_tts->state() != QTextToSpeech::Speaking)
+    if (!m_engine)
         return;
-    QEventLoop rest;
-    QTimer::singleShot(3000, &rest, &QEventLoop::quit);
-    connect(m_tts, &QTextToSpeech::stateChanged, &rest, [&rest](QTextToSpeech::State s) {
-        if (s != QTextToSpeech::Speaking)
-            rest.quit();
-    });
-    m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
-    if (m_tts->state() == QTextToSpeech::Speaking)
-        rest.exec();
+    disconnect(m_engine->tts, nullptr, this, nullptr);
+    if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+        stopEngine(m_engine);
+    // Its worker must not be writing when the program ends: the sound
+    // server's connection is torn down under it then, and the exit hangs.
+    if (m_engine->lettingGo && !m_engine->letGoLimit.hasExpired()) {
+        QEventLoop rest;
+        SpeechEngine *engine = m_engine;
+        QTimer::singleShot(int(engine->letGoLimit.remainingTime()), &rest, &QEventLoop::quit);
+        connect(engine->tts, &QTextToSpeech::stateChanged, &rest, [engine, &rest] {
+            if (!engine->lettingGo)
+                rest.quit();
+        });
+        rest.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // The engine goes back to the pool, never to the destructor.
+    release(m_engine);
 }
 
 void SpeechSynthesizer::onStateChanged(int state)
 {
     switch (QTextToSpeech::State(state)) {
     case QTextToSpeech::Speaking:
-        emit speakingStarted();
+        if (m_phase == Phase::Saying) {
+            m_phase = Phase::Speaking;
+            emit speakingStarted();
+        }
         break;
     case QTextToSpeech::Ready:
     case QTextToSpeech::Error:
-        // The engine's late word on an utterance we stopped already.
-        if (m_stopping) {
-            m_stopping = false;
-            break;
-        }
-        if (m_busy) {
-            m_busy = false;
-            emit speakingFinished();
-        }
+        if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+            finishUtterance();
         break;
     case QTextToSpeech::Paused:
         break;
     }
 }
 
+void SpeechSynthesizer::finishUtterance()
+{
+    m_phase = Phase::Idle;
+    m_pending.clear();
+    if (m_wait)
+        m_wait->stop();
+    emit speakingFinished();
+}
+
 bool SpeechSynthesizer::isSpeaking() const
 {
-    // The engine reports Speaking only a little after say() and Ready a little
-    // after stop(); what counts is what was asked for last.
-    return m_busy;
+    // What counts is what was asked for last: the engine reports Speaking only
+    // a little after say() and Ready a little after stop().
+    return m_phase != Phase::Idle;
 }
 
 void SpeechSynthesizer::stopSpeaking()
 {
-    if (!m_tts)
+    if (!m_engine || m_phase == Phase::Idle)
         return;
-    if (m_tts->state() == QTextToSpeech::Speaking)
-        m_stopping = true;
-    m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
-    if (m_busy) {
-        m_busy = false;
-        emit speakingFinished();
-    }
+    if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+        stopEngine(m_engine);
+    finishUtterance();
 }
 
 bool SpeechSynthesizer::setVoice(const QString &id)
 {
-    if (!m_tts)
+    if (!m_engine)
         return false;
-    // An engine that failed (its sound output went away, say) stays failed:
-    // start a fresh one, so that speech works again once the output is back.
-    if (m_tts->state() == QTextToSpeech::Error) {
-        delete m_tts;
-        m_tts = nullptr;
-        m_busy = m_stopping = false;
-        startEngine();
-        if (!m_tts)
-            return false;
-    }
+    QTextToSpeech *tts = m_engine->tts;
     for (const SpeechVoice &v : voices()) {
         if (v.id != id)
             continue;
-        if (m_tts->locale() != v.locale)
-            m_tts->setLocale(v.locale);
-        const QList<QVoice> vs = m_tts->availableVoices();
+        if (tts->locale() != v.locale)
+            tts->setLocale(v.locale);
+        const QList<QVoice> vs = tts->availableVoices();
         for (const QVoice &qv : vs) {
             if (qv.name() == v.name) {
-                m_tts->setVoice(qv);
+                tts->setVoice(qv);
                 return true;
             }
         }
@@ -228,9 +345,32 @@ bool SpeechSynthesizer::setVoice(const QString &id)
 
 bool SpeechSynthesizer::startSpeakingString(const QString &text)
 {
-    if (!m_tts || text.trimmed().isEmpty() || m_tts->state() == QTextToSpeech::Error)
+    if (!m_engine || text.trimmed().isEmpty())
         return false;
-    m_busy = true;
-    m_tts->say(text);
+    // One utterance at a time.
+    if (m_phase != Phase::Idle)
+        stopSpeaking();
+    m_pending = text;
+    m_phase = Phase::Waiting;
+    // Said from the event loop, after the engine's rest if it needs one.
+    m_wait->start(int(m_engine->restLeft()));
     return true;
+}
+
+void SpeechSynthesizer::sayPending()
+{
+    if (m_phase != Phase::Waiting)
+        return;
+    const qint64 rest = m_engine->restLeft();
+    if (rest > 0) {
+        m_wait->start(int(rest));
+        return;
+    }
+    // speech-dispatcher plays on its own; flite plays through Qt's output.
+    if (m_engine->name == QLatin1String("flite") && !audioOutputOpens()) {
+        finishUtterance();
+        return;
+    }
+    m_phase = Phase::Saying;
+    m_engine->tts->say(std::exchange(m_pending, QString()));
 }

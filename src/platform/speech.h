@@ -7,6 +7,13 @@
 // voice name (for example "en_US/slt"). The engine is speech-dispatcher when it
 // connects, else flite, else none: then there are no voices and nothing is
 // ever spoken, but nothing fails either.
+//
+// Engines are kept for the whole run and handed from one synthesizer to the
+// next: Qt 6.4's flite engine crashes when it is destroyed, or given new work,
+// while its audio output is still being torn down (after a failed utterance or
+// a stop), and it crashes when asked to speak while the sound server is gone.
+// So an engine is never destroyed, rests a moment after such an end, and is
+// asked to speak only when an audio output can be opened.
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -14,6 +21,8 @@
 #include <QStringList>
 
 class QTextToSpeech;
+class QTimer;
+struct SpeechEngine; // one engine of the pool
 
 struct SpeechVoice {
     QString id;     // "en_US/slt"
@@ -33,7 +42,9 @@ public:
     virtual void stopSpeaking();
     // True when id names a voice of the catalogue and the engine took it.
     virtual bool setVoice(const QString &id);
-    // Starts speaking and returns at once; false when nothing could be started.
+    // Starts speaking and returns at once; false when there is no engine or
+    // nothing to say. An utterance that cannot be heard (no sound output, the
+    // engine failed) ends with speakingFinished() and no speakingStarted().
     virtual bool startSpeakingString(const QString &text);
 
     // ---- the catalogue ----
@@ -63,10 +74,15 @@ protected:
     SpeechSynthesizer(NoEngine, QObject *parent);
 
 private:
+    enum class Phase { Idle, Waiting, Saying, Speaking };
+
     void startEngine();
     void onStateChanged(int state);
+    void sayPending();
+    void finishUtterance();
 
-    QTextToSpeech *m_tts = nullptr;
-    bool m_busy = false;
-    bool m_stopping = false;
+    SpeechEngine *m_engine = nullptr;
+    Phase m_phase = Phase::Idle;
+    QString m_pending;
+    QTimer *m_wait = nullptr;
 };
