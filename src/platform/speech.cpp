@@ -231,20 +231,33 @@ SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent) { startE
 
 SpeechSynthesizer::SpeechSynthesizer(NoEngine, QObject *parent) : QObject(parent) {}
 
+// An engine made while there was no sound output never gets one: when an
+// output has come since, it is parked for good and a new one takes its place.
+void SpeechSynthesizer::renewDeafEngine()
+{
+    if (m_engine->name != QLatin1String("flite") || m_engine->hadOutput || !hasAudioOutput())
+        return;
+    SpeechEngine *deaf = m_engine;
+    if (m_wait)
+        disconnect(deaf->tts, nullptr, this, nullptr);
+    deaf->name = QStringLiteral("(parked)");
+    m_engine = acquire(QStringLiteral("flite"));
+    // The voice chosen goes along.
+    m_engine->tts->setLocale(deaf->tts->locale());
+    m_engine->tts->setVoice(deaf->tts->voice());
+    release(deaf);
+    if (m_wait)
+        connect(m_engine->tts, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State s) { onStateChanged(int(s)); });
+}
+
 void SpeechSynthesizer::startEngine()
 {
     const QString name = engineName();
     if (name.isEmpty())
         return;
     m_engine = acquire(name);
-    // An engine made while there was no sound output never gets one: when an
-    // output has come since, it is parked for good and a new one is made.
-    if (name == QLatin1String("flite") && !m_engine->hadOutput && hasAudioOutput()) {
-        SpeechEngine *parked = m_engine;
-        m_engine = acquire(name);
-        parked->name = QStringLiteral("(parked)");
-        release(parked);
-    }
+    renewDeafEngine();
     if (!m_wait) {
         m_wait = new QTimer(this);
         m_wait->setSingleShot(true);
@@ -350,6 +363,8 @@ bool SpeechSynthesizer::startSpeakingString(const QString &text)
     // One utterance at a time.
     if (m_phase != Phase::Idle)
         stopSpeaking();
+    if (!m_engine->lettingGo)
+        renewDeafEngine();
     m_pending = text;
     m_phase = Phase::Waiting;
     // Said from the event loop, after the engine's rest if it needs one.

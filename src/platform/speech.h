@@ -77,6 +77,7 @@ private:
     enum class Phase { Idle, Waiting, Saying, Speaking };
 
     void startEngine();
+    void renewDeafEngine();
     void onStateChanged(int state);
     void sayPending();
     void finishUtterance();
