@@ -25,8 +25,11 @@ public:
     // What PULSE_SERVER must say for a client to reach this server.
     QByteArray address() const { return "unix:" + socket().toLocal8Bit(); }
 
-    // Starts the server and returns without waiting for it to listen.
-    void launch()
+    // Starts the server and returns without waiting for it to listen. Left
+    // running, it is not stopped by this object but ends by itself once its
+    // last client, this process, has gone: Qt 6.4 can crash when the server
+    // goes while flite has an audio stream open, even at the program's end.
+    void launch(bool leftRunning = false)
     {
         QFile::remove(socket());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -36,22 +39,38 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral("pulseaudio"),
-                        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                         QStringLiteral("--load=module-native-protocol-unix socket=") + socket(),
-                         QStringLiteral("--load=module-null-sink")});
+        const QStringList arguments{
+            QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+            // Ends once without clients for a while, should this process die.
+            QStringLiteral("--exit-idle-time=10"),
+            QStringLiteral("--load=module-native-protocol-unix socket=") + socket(),
+            QStringLiteral("--load=module-null-sink")};
+        if (leftRunning) {
+            QProcess detached;
+            detached.setProcessEnvironment(env);
+            detached.setProgram(QStringLiteral("pulseaudio"));
+            detached.setArguments(arguments);
+            detached.setStandardOutputFile(QProcess::nullDevice());
+            detached.setStandardErrorFile(QProcess::nullDevice());
+            detached.startDetached();
+            return;
+        }
+        m_process.start(QStringLiteral("pulseaudio"), arguments);
     }
 
     // Starts the server and waits until it listens.
-    bool start()
+    bool start(bool leftRunning = false)
     {
-        launch();
-        if (!m_process.waitForStarted(30000))
+        launch(leftRunning);
+        if (!leftRunning && !m_process.waitForStarted(30000))
             return false;
         QElapsedTimer clock;
         clock.start();
-        while (!QFile::exists(socket()) && m_process.state() == QProcess::Running && clock.elapsed() < 60000)
+        while (!QFile::exists(socket()) && clock.elapsed() < 60000) {
+            if (!leftRunning && m_process.state() != QProcess::Running)
+                return false;
             QTest::qWait(20);
+        }
         return QFile::exists(socket());
     }
 
@@ -66,6 +85,6 @@ public:
 private:
     QString socket() const { return m_dir.filePath(QStringLiteral("sock")); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/vantoli-sound-XXXXXX")};
     QProcess m_process;
 };

@@ -1,6 +1,8 @@
 // Speech while the sound server goes away and comes back. A process of its
 // own: Qt connects to the sound server once, on first use, so the server must
-// be chosen before anything plays.
+// be chosen before anything plays. The server goes while nothing has spoken
+// yet: Qt 6.4 can crash when it goes while flite holds an audio stream open,
+// which our side cannot close.
 #include "platform/soundserver.h"
 #include "platform/speech.h"
 
@@ -17,12 +19,10 @@ class TestSpeechRecovery : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void speaksAgainOnceTheServerIsBack();
 
 private:
     SoundServer m_server;
-    QAudioSink *m_watch = nullptr;
 };
 
 void TestSpeechRecovery::initTestCase()
@@ -35,39 +35,28 @@ void TestSpeechRecovery::initTestCase()
     QVERIFY(SpeechSynthesizer::availableVoicesCount() > 0);
 }
 
-void TestSpeechRecovery::cleanupTestCase()
-{
-    m_server.stop();
-    // Qt must have taken in the server's going before the program ends.
-    if (m_watch)
-        QTRY_COMPARE_WITH_TIMEOUT(m_watch->state(), QAudio::StoppedState, 30000);
-}
-
 void TestSpeechRecovery::speaksAgainOnceTheServerIsBack()
 {
     SpeechSynthesizer speech;
     QVERIFY(speech.setVoice(QStringLiteral("en_US/slt")));
     QSignalSpy started(&speech, &SpeechSynthesizer::speakingStarted);
     QSignalSpy finished(&speech, &SpeechSynthesizer::speakingFinished);
-    QVERIFY(speech.startSpeakingString(kSentence));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-    QCOMPARE(started.count(), 1);
 
-    // An open output of our own tells when Qt has seen the server go.
+    // An open output of our own tells when Qt has seen the server go. Kept:
+    // a sink is not destroyed while the program runs.
     QAudioFormat format;
     format.setSampleRate(16000);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    m_watch = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-    QVERIFY(m_watch->start());
+    auto *watch = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+    QVERIFY(watch->start());
     m_server.stop();
-    // Qt tries the server again once, 3 s after losing it: it must be back by then.
-    m_server.launch();
-    QTRY_COMPARE_WITH_TIMEOUT(m_watch->state(), QAudio::StoppedState, 30000);
+    // Qt tries the server again once, 3 s after losing it: it must be back by
+    // then. It is left to end by itself after this process.
+    m_server.launch(true);
+    QTRY_COMPARE_WITH_TIMEOUT(watch->state(), QAudio::StoppedState, 30000);
 
     // No output: the utterance ends quietly, without a start.
-    started.clear();
-    finished.clear();
     QVERIFY(speech.startSpeakingString(kSentence));
     QVERIFY(speech.isSpeaking());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
@@ -108,9 +97,6 @@ void TestSpeechRecovery::speaksAgainOnceTheServerIsBack()
     QVERIFY(fresh.startSpeakingString(kSentence));
     QTRY_COMPARE_WITH_TIMEOUT(freshFinished.count(), 1, 30000);
     QCOMPARE(freshStarted.count(), 1);
-
-    // Watched again, so that the end of the test can see the server go.
-    QVERIFY(m_watch->start());
 }
 
 QTEST_MAIN(TestSpeechRecovery)
