@@ -13,6 +13,8 @@ private slots:
     void unknownVoiceIsRefused();
     void speaksAWordFromStartToEnd();
     void destroyedWhileSpeaking();
+    void droppedInAnyStateTheNextOneSpeaks_data();
+    void droppedInAnyStateTheNextOneSpeaks();
 };
 
 void TestSpeechCatalogue::fliteCatalogue()
@@ -112,6 +114,62 @@ void TestSpeechCatalogue::destroyedWhileSpeaking()
             s->stopSpeaking();
         delete s; // must not crash
     }
+}
+
+enum class Leave { NeverAsked, Speaking, JustStopped, JustFailed, AskedWhileResting };
+Q_DECLARE_METATYPE(Leave)
+
+void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks_data()
+{
+    QTest::addColumn<Leave>("leave");
+    QTest::newRow("never asked") << Leave::NeverAsked;
+    QTest::newRow("speaking") << Leave::Speaking;
+    QTest::newRow("just stopped") << Leave::JustStopped;
+    // flite of Qt 6.4 fails on some single words after it has started them.
+    QTest::newRow("just failed") << Leave::JustFailed;
+    QTest::newRow("asked while resting") << Leave::AskedWhileResting;
+}
+
+void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks()
+{
+    QFETCH(Leave, leave);
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    const QString sentence = QStringLiteral("a sentence that is still being spoken when it is dropped");
+    for (int round = 0; round < 3; ++round) {
+        auto *s = new SpeechSynthesizer;
+        QVERIFY(s->setVoice(QStringLiteral("en_US/slt")));
+        QSignalSpy started(s, &SpeechSynthesizer::speakingStarted);
+        QSignalSpy finished(s, &SpeechSynthesizer::speakingFinished);
+        switch (leave) {
+        case Leave::NeverAsked:
+            break;
+        case Leave::Speaking:
+        case Leave::JustStopped:
+        case Leave::AskedWhileResting:
+            QVERIFY(s->startSpeakingString(sentence));
+            QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !finished.isEmpty(), 15000);
+            if (leave != Leave::Speaking)
+                s->stopSpeaking();
+            if (leave == Leave::AskedWhileResting)
+                QVERIFY(s->startSpeakingString(sentence));
+            break;
+        case Leave::JustFailed:
+            QVERIFY(s->startSpeakingString(QStringLiteral("harbour")));
+            QTRY_VERIFY_WITH_TIMEOUT(!s->isSpeaking(), 15000);
+            break;
+        }
+        delete s; // must not crash, nor keep the next one silent
+    }
+
+    SpeechSynthesizer next;
+    QVERIFY(next.setVoice(QStringLiteral("en_US/slt")));
+    QSignalSpy started(&next, &SpeechSynthesizer::speakingStarted);
+    QSignalSpy finished(&next, &SpeechSynthesizer::speakingFinished);
+    QVERIFY(next.startSpeakingString(QStringLiteral("hello world")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    if (started.isEmpty())
+        QSKIP("No sound output (the test command starts a PulseAudio null sink)");
+    QVERIFY(!next.isSpeaking());
 }
 
 QTEST_MAIN(TestSpeechCatalogue)
