@@ -5,12 +5,23 @@
 #include <QAudioSink>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
+#include <QLocalSocket>
+#include <QMutex>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QMediaDevices>
 #include <QSet>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QTimer>
 #include <QVoice>
+#include <QWaitCondition>
+
+#include <memory>
 
 // One engine of the pool. Never freed: see the header.
 struct SpeechEngine {
@@ -43,6 +54,7 @@ using Engine = SpeechEngine;
 constexpr int kQuietMs = 500;
 // The worker answers a stop only once it has written the whole utterance.
 constexpr int kLetGoLimitMs = 5000;
+constexpr int kMakeLimitMs = 10000;
 
 struct Catalogue {
     bool built = false;
@@ -67,6 +79,43 @@ QList<Engine *> &pool()
 
 bool hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
+// speech-dispatcher's client library waits for ever on a daemon that does not
+// answer, so that engine is made on a thread of its own with a time limit;
+// past it the thread is left to its wait and there is no engine.
+QTextToSpeech *makeEngine(const QString &name)
+{
+    if (name != QLatin1String("speechd"))
+        return new QTextToSpeech(name);
+    struct Made {
+        QMutex mutex;
+        QWaitCondition ready;
+        QTextToSpeech *tts = nullptr;
+        bool done = false;
+    };
+    auto made = std::make_shared<Made>();
+    QThread *home = QThread::currentThread();
+    QThread *maker = QThread::create([made, home, name] {
+        auto *tts = new QTextToSpeech(name);
+        tts->moveToThread(home);
+        QMutexLocker lock(&made->mutex);
+        made->tts = tts;
+        made->done = true;
+        made->ready.wakeAll();
+    });
+    maker->start();
+    QMutexLocker lock(&made->mutex);
+    if (!made->done)
+        made->ready.wait(&made->mutex, QDeadlineTimer(kMakeLimitMs));
+    if (!made->done)
+        return nullptr; // maker and whatever it makes are left as they are
+    QTextToSpeech *tts = made->tts;
+    lock.unlock();
+    maker->wait();
+    delete maker;
+    return tts;
+}
+
+// An idle engine of that name, or a new one; null when none could be made.
 Engine *acquire(const QString &name)
 {
     for (Engine *e : pool()) {
@@ -75,10 +124,14 @@ Engine *acquire(const QString &name)
             return e;
         }
     }
+    const bool hadOutput = hasAudioOutput();
+    QTextToSpeech *tts = makeEngine(name);
+    if (!tts)
+        return nullptr;
     auto *e = new Engine;
     e->name = name;
-    e->hadOutput = hasAudioOutput();
-    e->tts = new QTextToSpeech(name);
+    e->hadOutput = hadOutput;
+    e->tts = tts;
     e->taken = true;
     // Kept up to date whoever holds the engine.
     QObject::connect(e->tts, &QTextToSpeech::stateChanged, e->tts, [e](QTextToSpeech::State s) {
@@ -126,6 +179,55 @@ bool audioOutputOpens()
     return opens;
 }
 
+// The socket speech-dispatcher listens on, as its client library finds it.
+QString speechDispatcherSocket()
+{
+    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (address.startsWith(QLatin1String("unix_socket:")))
+        return address.mid(12);
+    if (!address.isEmpty())
+        return {}; // over the network: not ours to wait for
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QDir::homePath() + QLatin1String("/.cache");
+    return runtime + QLatin1String("/speech-dispatcher/speechd.sock");
+}
+
+// Whether speech-dispatcher answers, asked with a time limit of our own. Its
+// client library waits for ever when the daemon does not answer, as it does
+// while its output hangs for want of a sound server.
+bool speechDispatcherAnswers()
+{
+    const QString path = speechDispatcherSocket();
+    if (path.isEmpty())
+        return false;
+    if (!QFile::exists(path)) {
+        // Started as the client library would start it, but within bounds.
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+        if (daemon.isEmpty())
+            return false;
+        QProcess spawn;
+        spawn.start(daemon, {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
+                             QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), path});
+        if (!spawn.waitForFinished(10000))
+            spawn.kill();
+    }
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(2000))
+        return false;
+    socket.write("SET SELF CLIENT_NAME \"user:vantoli:probe\"\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    while (!socket.canReadLine() && clock.elapsed() < 8000)
+        socket.waitForReadyRead(int(8000 - clock.elapsed()));
+    const bool answered = socket.canReadLine() && socket.readLine().startsWith("2");
+    socket.write("QUIT\r\n");
+    socket.flush();
+    socket.disconnectFromServer();
+    return answered;
+}
+
 bool engineWorks(QTextToSpeech &tts)
 {
     return tts.engine().size() > 0 && tts.state() != QTextToSpeech::Error;
@@ -145,7 +247,11 @@ void build(Catalogue &c)
     for (const QString &name : candidates) {
         if (!installed.contains(name))
             continue;
+        if (name == QLatin1String("speechd") && !speechDispatcherAnswers())
+            continue;
         Engine *engine = acquire(name);
+        if (!engine)
+            continue;
         QTextToSpeech &tts = *engine->tts;
         QList<SpeechVoice> found;
         if (engineWorks(tts)) {
@@ -241,7 +347,7 @@ void SpeechSynthesizer::renewDeafEngine()
     if (m_wait)
         disconnect(deaf->tts, nullptr, this, nullptr);
     deaf->name = QStringLiteral("(parked)");
-    m_engine = acquire(QStringLiteral("flite"));
+    m_engine = acquire(QStringLiteral("flite")); // made on the spot, never null
     // The voice chosen goes along.
     m_engine->tts->setLocale(deaf->tts->locale());
     m_engine->tts->setVoice(deaf->tts->voice());
@@ -257,6 +363,8 @@ void SpeechSynthesizer::startEngine()
     if (name.isEmpty())
         return;
     m_engine = acquire(name);
+    if (!m_engine)
+        return; // silent: its daemon did not answer
     renewDeafEngine();
     if (!m_wait) {
         m_wait = new QTimer(this);

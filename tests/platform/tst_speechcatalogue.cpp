@@ -1,6 +1,9 @@
 #include "platform/speech.h"
 
+#include <QLocalServer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextToSpeech>
 #include <QtTest>
 
 class TestSpeechCatalogue : public QObject {
@@ -10,6 +13,7 @@ private slots:
 
     void fliteCatalogue();
     void noEngineIsSilent();
+    void dispatcherThatDoesNotAnswerIsPassedOver();
     void unknownVoiceIsRefused();
     void speaksAWordFromStartToEnd();
     void destroyedWhileSpeaking();
@@ -57,6 +61,27 @@ void TestSpeechCatalogue::noEngineIsSilent()
     QVERIFY(!s.startSpeakingString(QStringLiteral("word")));
     QVERIFY(!s.isSpeaking());
     s.stopSpeaking();
+}
+
+void TestSpeechCatalogue::dispatcherThatDoesNotAnswerIsPassedOver()
+{
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+        QSKIP("the flite engine is not installed");
+    // A speech-dispatcher that takes the connection and never answers, as one
+    // whose sound output hangs: choosing the engine must not wait for it.
+    QTemporaryDir dir;
+    QLocalServer silent;
+    QVERIFY(silent.listen(dir.filePath(QStringLiteral("speechd.sock"))));
+    const QByteArray before = qgetenv("SPEECHD_ADDRESS");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + silent.fullServerName().toLocal8Bit());
+    SpeechSynthesizer::setEngineForTesting({});
+    const QString engine = SpeechSynthesizer::engineName();
+    if (before.isNull())
+        qunsetenv("SPEECHD_ADDRESS");
+    else
+        qputenv("SPEECHD_ADDRESS", before);
+    QCOMPARE(engine, QStringLiteral("flite"));
+    QVERIFY(SpeechSynthesizer::availableVoicesCount() > 0);
 }
 
 void TestSpeechCatalogue::unknownVoiceIsRefused()
