@@ -13,7 +13,9 @@
 // while its audio output is still being torn down (after a failed utterance or
 // a stop), and it crashes when asked to speak while the sound server is gone.
 // So an engine is never destroyed, rests a moment after such an end, and is
-// asked to speak only when an audio output can be opened.
+// asked to speak only when an audio output can be opened. A speech-dispatcher
+// that does not answer (its own output hangs without a sound server) is given
+// a few seconds and then passed over, rather than waited for.
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -25,8 +27,8 @@ class QTimer;
 struct SpeechEngine; // one engine of the pool
 
 struct SpeechVoice {
-    QString id;     // "en_US/slt"
-    QString name;   // the engine's voice name, shown to the user
+    QString id;   // "en_US/slt"
+    QString name; // the engine's voice name, shown to the user
     QLocale locale;
 };
 

@@ -20,7 +20,10 @@ public:
     }
     ~SoundServer() { stop(); }
 
-    static bool installed() { return !QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty(); }
+    static bool installed()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty();
+    }
 
     // What PULSE_SERVER must say for a client to reach this server.
     QByteArray address() const { return "unix:" + socket().toLocal8Bit(); }

@@ -31,7 +31,9 @@ void TestSpeechCatalogue::fliteCatalogue()
     for (int i = 0; i < n; ++i) {
         const QString id = SpeechSynthesizer::availableVoice(i);
         // locale "/" voice name, and the name is what the user sees.
-        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{2,3}(_[A-Z][A-Za-z]+)?/.+$")).match(id).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{2,3}(_[A-Z][A-Za-z]+)?/.+$"))
+                     .match(id)
+                     .hasMatch(),
                  qPrintable(id));
         QCOMPARE(SpeechSynthesizer::voiceName(id), id.section(QLatin1Char('/'), 1));
         ids << id;
@@ -131,7 +133,8 @@ void TestSpeechCatalogue::destroyedWhileSpeaking()
         auto *s = new SpeechSynthesizer;
         QSignalSpy started(s, &SpeechSynthesizer::speakingStarted);
         QSignalSpy finished(s, &SpeechSynthesizer::speakingFinished);
-        QVERIFY(s->startSpeakingString(QStringLiteral("a sentence that is still being spoken when the program ends")));
+        QVERIFY(s->startSpeakingString(
+            QStringLiteral("a sentence that is still being spoken when the program ends")));
         QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 || finished.count() > 0, 15000);
         if (started.count() == 0)
             QSKIP("No sound output (the test command starts a PulseAudio null sink)");
@@ -159,7 +162,8 @@ void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks()
 {
     QFETCH(Leave, leave);
     SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
-    const QString sentence = QStringLiteral("a sentence that is still being spoken when it is dropped");
+    const QString sentence =
+        QStringLiteral("a sentence that is still being spoken when it is dropped");
     for (int round = 0; round < 3; ++round) {
         auto *s = new SpeechSynthesizer;
         QVERIFY(s->setVoice(QStringLiteral("en_US/slt")));
