@@ -382,6 +382,9 @@ SpeechSynthesizer::~SpeechSynthesizer()
     disconnect(m_engine->tts, nullptr, this, nullptr);
     if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
         stopEngine(m_engine);
+    // Nothing waiting may be said from the wait below.
+    m_wait->stop();
+    m_phase = Phase::Idle;
     // Its worker must not be writing when the program ends: the sound
     // server's connection is torn down under it then, and the exit hangs.
     if (m_engine->lettingGo && !m_engine->letGoLimit.hasExpired()) {
