@@ -1,11 +1,60 @@
 #include "platform/speech.h"
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QLocalSocket>
+#include <QMediaDevices>
+#include <QMutex>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QTimer>
 #include <QVoice>
+#include <QWaitCondition>
+
+#include <memory>
+
+// One engine of the pool. Never freed: see the header.
+struct SpeechEngine {
+    QString name;
+    QTextToSpeech *tts = nullptr;
+    bool taken = false;
+    // flite takes the audio output of the moment it is made, for good.
+    bool hadOutput = false;
+    // Asked to stop and not yet answered: its worker may still be writing.
+    bool lettingGo = false;
+    QDeadlineTimer letGoLimit;
+    // Left alone until then: its audio output may still be going away.
+    QDeadlineTimer quiet;
+
+    // Milliseconds until it may be given work again; 0 when it may now.
+    qint64 restLeft() const
+    {
+        if (lettingGo && !letGoLimit.hasExpired())
+            return qMin<qint64>(50, letGoLimit.remainingTime());
+        return qMax<qint64>(0, quiet.remainingTime());
+    }
+};
 
 namespace {
+
+using Engine = SpeechEngine;
+
+// Long enough for the sound server's late replies about an output the engine
+// dropped; measured at well under this, so there is room on a busy machine.
+constexpr int kQuietMs = 500;
+// The worker answers a stop only once it has written the whole utterance.
+constexpr int kLetGoLimitMs = 5000;
+constexpr int kMakeLimitMs = 10000;
 
 struct Catalogue {
     bool built = false;
@@ -20,6 +69,163 @@ Catalogue &catalogue()
 {
     static Catalogue c;
     return c;
+}
+
+QList<Engine *> &pool()
+{
+    static auto *engines = new QList<Engine *>;
+    return *engines;
+}
+
+bool hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+// speech-dispatcher's client library waits for ever on a daemon that does not
+// answer, so that engine is made on a thread of its own with a time limit;
+// past it the thread is left to its wait and there is no engine.
+QTextToSpeech *makeEngine(const QString &name)
+{
+    if (name != QLatin1String("speechd"))
+        return new QTextToSpeech(name);
+    struct Made {
+        QMutex mutex;
+        QWaitCondition ready;
+        QTextToSpeech *tts = nullptr;
+        bool done = false;
+    };
+    auto made = std::make_shared<Made>();
+    QThread *home = QThread::currentThread();
+    QThread *maker = QThread::create([made, home, name] {
+        auto *tts = new QTextToSpeech(name);
+        tts->moveToThread(home);
+        QMutexLocker lock(&made->mutex);
+        made->tts = tts;
+        made->done = true;
+        made->ready.wakeAll();
+    });
+    maker->start();
+    QMutexLocker lock(&made->mutex);
+    if (!made->done)
+        made->ready.wait(&made->mutex, QDeadlineTimer(kMakeLimitMs));
+    if (!made->done)
+        return nullptr; // maker and whatever it makes are left as they are
+    QTextToSpeech *tts = made->tts;
+    lock.unlock();
+    maker->wait();
+    delete maker;
+    return tts;
+}
+
+// An idle engine of that name, or a new one; null when none could be made.
+Engine *acquire(const QString &name)
+{
+    for (Engine *e : pool()) {
+        if (!e->taken && e->name == name) {
+            e->taken = true;
+            return e;
+        }
+    }
+    const bool hadOutput = hasAudioOutput();
+    QTextToSpeech *tts = makeEngine(name);
+    if (!tts)
+        return nullptr;
+    auto *e = new Engine;
+    e->name = name;
+    e->hadOutput = hadOutput;
+    e->tts = tts;
+    e->taken = true;
+    // Kept up to date whoever holds the engine.
+    QObject::connect(e->tts, &QTextToSpeech::stateChanged, e->tts, [e](QTextToSpeech::State s) {
+        if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && e->lettingGo)) {
+            e->lettingGo = false;
+            e->quiet = QDeadlineTimer(kQuietMs);
+        }
+    });
+    pool().append(e);
+    return e;
+}
+
+void release(Engine *e)
+{
+    if (e)
+        e->taken = false;
+}
+
+void stopEngine(Engine *e)
+{
+    e->tts->stop(QTextToSpeech::BoundaryHint::Immediate);
+    e->lettingGo = true;
+    e->letGoLimit = QDeadlineTimer(kLetGoLimitMs);
+}
+
+// Whether a sound output can be opened right now. The flite engine of Qt 6.4
+// crashes when it cannot open one, so it is asked only after this says yes.
+// The probes are kept: a sink is opened and closed, never destroyed.
+bool audioOutputOpens()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    static auto *probes = new QHash<QByteArray, QAudioSink *>;
+    QAudioSink *&probe = (*probes)[device.id()];
+    if (!probe) {
+        QAudioFormat format;
+        format.setSampleRate(16000);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        probe = new QAudioSink(device, format);
+    }
+    const bool opens = probe->start() != nullptr;
+    probe->stop();
+    return opens;
+}
+
+// The socket speech-dispatcher listens on, as its client library finds it.
+QString speechDispatcherSocket()
+{
+    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (address.startsWith(QLatin1String("unix_socket:")))
+        return address.mid(12);
+    if (!address.isEmpty())
+        return {}; // over the network: not ours to wait for
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QDir::homePath() + QLatin1String("/.cache");
+    return runtime + QLatin1String("/speech-dispatcher/speechd.sock");
+}
+
+// Whether speech-dispatcher answers, asked with a time limit of our own. Its
+// client library waits for ever when the daemon does not answer, as it does
+// while its output hangs for want of a sound server.
+bool speechDispatcherAnswers()
+{
+    const QString path = speechDispatcherSocket();
+    if (path.isEmpty())
+        return false;
+    if (!QFile::exists(path)) {
+        // Started as the client library would start it, but within bounds.
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+        if (daemon.isEmpty())
+            return false;
+        QProcess spawn;
+        spawn.start(daemon, {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
+                             QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), path});
+        if (!spawn.waitForFinished(10000))
+            spawn.kill();
+    }
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(2000))
+        return false;
+    socket.write("SET SELF CLIENT_NAME \"user:vantoli:probe\"\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    while (!socket.canReadLine() && clock.elapsed() < 8000)
+        socket.waitForReadyRead(int(8000 - clock.elapsed()));
+    const bool answered = socket.canReadLine() && socket.readLine().startsWith("2");
+    socket.write("QUIT\r\n");
+    socket.flush();
+    socket.disconnectFromServer();
+    return answered;
 }
 
 bool engineWorks(QTextToSpeech &tts)
@@ -41,26 +247,32 @@ void build(Catalogue &c)
     for (const QString &name : candidates) {
         if (!installed.contains(name))
             continue;
-        QTextToSpeech tts(name);
-        if (!engineWorks(tts))
+        if (name == QLatin1String("speechd") && !speechDispatcherAnswers())
             continue;
+        Engine *engine = acquire(name);
+        if (!engine)
+            continue;
+        QTextToSpeech &tts = *engine->tts;
         QList<SpeechVoice> found;
-        const QList<QLocale> locales = tts.availableLocales();
-        for (const QLocale &locale : locales) {
-            tts.setLocale(locale);
-            const QList<QVoice> vs = tts.availableVoices();
-            for (const QVoice &v : vs) {
-                SpeechVoice sv;
-                sv.locale = locale;
-                sv.name = v.name();
-                sv.id = locale.name() + QLatin1Char('/') + v.name();
-                bool dup = false;
-                for (const SpeechVoice &o : found)
-                    dup = dup || o.id == sv.id;
-                if (!dup)
+        if (engineWorks(tts)) {
+            QSet<QString> seen;
+            const QList<QLocale> locales = tts.availableLocales();
+            for (const QLocale &locale : locales) {
+                tts.setLocale(locale);
+                const QList<QVoice> vs = tts.availableVoices();
+                for (const QVoice &v : vs) {
+                    SpeechVoice sv;
+                    sv.locale = locale;
+                    sv.name = v.name();
+                    sv.id = locale.name() + QLatin1Char('/') + v.name();
+                    if (seen.contains(sv.id))
+                        continue;
+                    seen.insert(sv.id);
                     found.append(sv);
+                }
             }
         }
+        release(engine);
         // An engine without a single voice cannot speak: try the next one.
         if (found.isEmpty())
             continue;
@@ -123,101 +335,130 @@ void SpeechSynthesizer::setVoicesForTesting(const QList<SpeechVoice> &voices)
 
 SpeechSynthesizer::SpeechSynthesizer(QObject *parent) : QObject(parent) { startEngine(); }
 
+SpeechSynthesizer::SpeechSynthesizer(NoEngine, QObject *parent) : QObject(parent) {}
+
+// An engine made while there was no sound output never gets one: when an
+// output has come since, it is parked for good and a new one takes its place.
+void SpeechSynthesizer::renewDeafEngine()
+{
+    if (m_engine->name != QLatin1String("flite") || m_engine->hadOutput || !hasAudioOutput())
+        return;
+    SpeechEngine *deaf = m_engine;
+    if (m_wait)
+        disconnect(deaf->tts, nullptr, this, nullptr);
+    deaf->name = QStringLiteral("(parked)");
+    m_engine = acquire(QStringLiteral("flite")); // made on the spot, never null
+    // The voice chosen goes along.
+    m_engine->tts->setLocale(deaf->tts->locale());
+    m_engine->tts->setVoice(deaf->tts->voice());
+    release(deaf);
+    if (m_wait)
+        connect(m_engine->tts, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State s) { onStateChanged(int(s)); });
+}
+
 void SpeechSynthesizer::startEngine()
 {
-    const QString engine = engineName();
-    if (engine.isEmpty())
+    const QString name = engineName();
+    if (name.isEmpty())
         return;
-    m_tts = new QTextToSpeech(engine, this);
-    connect(m_tts, &QTextToSpeech::stateChanged, this,
+    m_engine = acquire(name);
+    if (!m_engine)
+        return; // silent: its daemon did not answer
+    renewDeafEngine();
+    if (!m_wait) {
+        m_wait = new QTimer(this);
+        m_wait->setSingleShot(true);
+        connect(m_wait, &QTimer::timeout, this, &SpeechSynthesizer::sayPending);
+    }
+    connect(m_engine->tts, &QTextToSpeech::stateChanged, this,
             [this](QTextToSpeech::State s) { onStateChanged(int(s)); });
 }
 
-SpeechSynthesizer::SpeechSynthesizer(NoEngine, QObject *parent) : QObject(parent) {}
-
 SpeechSynthesizer::~SpeechSynthesizer()
 {
-    // The flite engine crashes when destroyed while it speaks or has just been
-    // stopped: stop it and let it come to rest first (briefly at most).
-    if (!m_tts || m_tts->state() != QTextToSpeech::Speaking)
+    if (!m_engine)
         return;
-    QEventLoop rest;
-    QTimer::singleShot(3000, &rest, &QEventLoop::quit);
-    connect(m_tts, &QTextToSpeech::stateChanged, &rest, [&rest](QTextToSpeech::State s) {
-        if (s != QTextToSpeech::Speaking)
-            rest.quit();
-    });
-    m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
-    if (m_tts->state() == QTextToSpeech::Speaking)
-        rest.exec();
+    disconnect(m_engine->tts, nullptr, this, nullptr);
+    if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+        stopEngine(m_engine);
+    // Nothing waiting may be said from the wait below.
+    m_wait->stop();
+    m_phase = Phase::Idle;
+    // Its worker must not be writing when the program ends: the sound
+    // server's connection is torn down under it then, and the exit hangs.
+    if (m_engine->lettingGo && !m_engine->letGoLimit.hasExpired()) {
+        QEventLoop rest;
+        SpeechEngine *engine = m_engine;
+        QTimer::singleShot(int(engine->letGoLimit.remainingTime()), &rest, &QEventLoop::quit);
+        connect(engine->tts, &QTextToSpeech::stateChanged, &rest, [engine, &rest] {
+            if (!engine->lettingGo)
+                rest.quit();
+        });
+        rest.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // The engine goes back to the pool, never to the destructor.
+    release(m_engine);
 }
 
 void SpeechSynthesizer::onStateChanged(int state)
 {
     switch (QTextToSpeech::State(state)) {
     case QTextToSpeech::Speaking:
-        emit speakingStarted();
+        if (m_phase == Phase::Saying) {
+            m_phase = Phase::Speaking;
+            emit speakingStarted();
+        }
         break;
     case QTextToSpeech::Ready:
     case QTextToSpeech::Error:
-        // The engine's late word on an utterance we stopped already.
-        if (m_stopping) {
-            m_stopping = false;
-            break;
-        }
-        if (m_busy) {
-            m_busy = false;
-            emit speakingFinished();
-        }
+        if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+            finishUtterance();
         break;
     case QTextToSpeech::Paused:
         break;
     }
 }
 
+void SpeechSynthesizer::finishUtterance()
+{
+    m_phase = Phase::Idle;
+    m_pending.clear();
+    if (m_wait)
+        m_wait->stop();
+    emit speakingFinished();
+}
+
 bool SpeechSynthesizer::isSpeaking() const
 {
-    // The engine reports Speaking only a little after say() and Ready a little
-    // after stop(); what counts is what was asked for last.
-    return m_busy;
+    // What counts is what was asked for last: the engine reports Speaking only
+    // a little after say() and Ready a little after stop().
+    return m_phase != Phase::Idle;
 }
 
 void SpeechSynthesizer::stopSpeaking()
 {
-    if (!m_tts)
+    if (!m_engine || m_phase == Phase::Idle)
         return;
-    if (m_tts->state() == QTextToSpeech::Speaking)
-        m_stopping = true;
-    m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
-    if (m_busy) {
-        m_busy = false;
-        emit speakingFinished();
-    }
+    if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+        stopEngine(m_engine);
+    finishUtterance();
 }
 
 bool SpeechSynthesizer::setVoice(const QString &id)
 {
-    if (!m_tts)
+    if (!m_engine)
         return false;
-    // An engine that failed (its sound output went away, say) stays failed:
-    // start a fresh one, so that speech works again once the output is back.
-    if (m_tts->state() == QTextToSpeech::Error) {
-        delete m_tts;
-        m_tts = nullptr;
-        m_busy = m_stopping = false;
-        startEngine();
-        if (!m_tts)
-            return false;
-    }
+    QTextToSpeech *tts = m_engine->tts;
     for (const SpeechVoice &v : voices()) {
         if (v.id != id)
             continue;
-        if (m_tts->locale() != v.locale)
-            m_tts->setLocale(v.locale);
-        const QList<QVoice> vs = m_tts->availableVoices();
+        if (tts->locale() != v.locale)
+            tts->setLocale(v.locale);
+        const QList<QVoice> vs = tts->availableVoices();
         for (const QVoice &qv : vs) {
             if (qv.name() == v.name) {
-                m_tts->setVoice(qv);
+                tts->setVoice(qv);
                 return true;
             }
         }
@@ -228,9 +469,34 @@ bool SpeechSynthesizer::setVoice(const QString &id)
 
 bool SpeechSynthesizer::startSpeakingString(const QString &text)
 {
-    if (!m_tts || text.trimmed().isEmpty() || m_tts->state() == QTextToSpeech::Error)
+    if (!m_engine || text.trimmed().isEmpty())
         return false;
-    m_busy = true;
-    m_tts->say(text);
+    // One utterance at a time.
+    if (m_phase != Phase::Idle)
+        stopSpeaking();
+    if (!m_engine->lettingGo)
+        renewDeafEngine();
+    m_pending = text;
+    m_phase = Phase::Waiting;
+    // Said from the event loop, after the engine's rest if it needs one.
+    m_wait->start(int(m_engine->restLeft()));
     return true;
+}
+
+void SpeechSynthesizer::sayPending()
+{
+    if (m_phase != Phase::Waiting)
+        return;
+    const qint64 rest = m_engine->restLeft();
+    if (rest > 0) {
+        m_wait->start(int(rest));
+        return;
+    }
+    // speech-dispatcher plays on its own; flite plays through Qt's output.
+    if (m_engine->name == QLatin1String("flite") && !audioOutputOpens()) {
+        finishUtterance();
+        return;
+    }
+    m_phase = Phase::Saying;
+    m_engine->tts->say(std::exchange(m_pending, QString()));
 }

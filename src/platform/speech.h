@@ -7,6 +7,15 @@
 // voice name (for example "en_US/slt"). The engine is speech-dispatcher when it
 // connects, else flite, else none: then there are no voices and nothing is
 // ever spoken, but nothing fails either.
+//
+// Engines are kept for the whole run and handed from one synthesizer to the
+// next: Qt 6.4's flite engine crashes when it is destroyed, or given new work,
+// while its audio output is still being torn down (after a failed utterance or
+// a stop), and it crashes when asked to speak while the sound server is gone.
+// So an engine is never destroyed, rests a moment after such an end, and is
+// asked to speak only when an audio output can be opened. A speech-dispatcher
+// that does not answer (its own output hangs without a sound server) is given
+// a few seconds and then passed over, rather than waited for.
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -14,10 +23,12 @@
 #include <QStringList>
 
 class QTextToSpeech;
+class QTimer;
+struct SpeechEngine; // one engine of the pool
 
 struct SpeechVoice {
-    QString id;     // "en_US/slt"
-    QString name;   // the engine's voice name, shown to the user
+    QString id;   // "en_US/slt"
+    QString name; // the engine's voice name, shown to the user
     QLocale locale;
 };
 
@@ -33,7 +44,9 @@ public:
     virtual void stopSpeaking();
     // True when id names a voice of the catalogue and the engine took it.
     virtual bool setVoice(const QString &id);
-    // Starts speaking and returns at once; false when nothing could be started.
+    // Starts speaking and returns at once; false when there is no engine or
+    // nothing to say. An utterance that cannot be heard (no sound output, the
+    // engine failed) ends with speakingFinished() and no speakingStarted().
     virtual bool startSpeakingString(const QString &text);
 
     // ---- the catalogue ----
@@ -63,10 +76,16 @@ protected:
     SpeechSynthesizer(NoEngine, QObject *parent);
 
 private:
-    void startEngine();
-    void onStateChanged(int state);
+    enum class Phase { Idle, Waiting, Saying, Speaking };
 
-    QTextToSpeech *m_tts = nullptr;
-    bool m_busy = false;
-    bool m_stopping = false;
+    void startEngine();
+    void renewDeafEngine();
+    void onStateChanged(int state);
+    void sayPending();
+    void finishUtterance();
+
+    SpeechEngine *m_engine = nullptr;
+    Phase m_phase = Phase::Idle;
+    QString m_pending;
+    QTimer *m_wait = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "platform/speech.h"
 
+#include <QLocalServer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextToSpeech>
 #include <QtTest>
 
 class TestSpeechCatalogue : public QObject {
@@ -10,9 +13,12 @@ private slots:
 
     void fliteCatalogue();
     void noEngineIsSilent();
+    void dispatcherThatDoesNotAnswerIsPassedOver();
     void unknownVoiceIsRefused();
     void speaksAWordFromStartToEnd();
     void destroyedWhileSpeaking();
+    void droppedInAnyStateTheNextOneSpeaks_data();
+    void droppedInAnyStateTheNextOneSpeaks();
 };
 
 void TestSpeechCatalogue::fliteCatalogue()
@@ -25,7 +31,9 @@ void TestSpeechCatalogue::fliteCatalogue()
     for (int i = 0; i < n; ++i) {
         const QString id = SpeechSynthesizer::availableVoice(i);
         // locale "/" voice name, and the name is what the user sees.
-        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{2,3}(_[A-Z][A-Za-z]+)?/.+$")).match(id).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{2,3}(_[A-Z][A-Za-z]+)?/.+$"))
+                     .match(id)
+                     .hasMatch(),
                  qPrintable(id));
         QCOMPARE(SpeechSynthesizer::voiceName(id), id.section(QLatin1Char('/'), 1));
         ids << id;
@@ -55,6 +63,27 @@ void TestSpeechCatalogue::noEngineIsSilent()
     QVERIFY(!s.startSpeakingString(QStringLiteral("word")));
     QVERIFY(!s.isSpeaking());
     s.stopSpeaking();
+}
+
+void TestSpeechCatalogue::dispatcherThatDoesNotAnswerIsPassedOver()
+{
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+        QSKIP("the flite engine is not installed");
+    // A speech-dispatcher that takes the connection and never answers, as one
+    // whose sound output hangs: choosing the engine must not wait for it.
+    QTemporaryDir dir;
+    QLocalServer silent;
+    QVERIFY(silent.listen(dir.filePath(QStringLiteral("speechd.sock"))));
+    const QByteArray before = qgetenv("SPEECHD_ADDRESS");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + silent.fullServerName().toLocal8Bit());
+    SpeechSynthesizer::setEngineForTesting({});
+    const QString engine = SpeechSynthesizer::engineName();
+    if (before.isNull())
+        qunsetenv("SPEECHD_ADDRESS");
+    else
+        qputenv("SPEECHD_ADDRESS", before);
+    QCOMPARE(engine, QStringLiteral("flite"));
+    QVERIFY(SpeechSynthesizer::availableVoicesCount() > 0);
 }
 
 void TestSpeechCatalogue::unknownVoiceIsRefused()
@@ -104,7 +133,8 @@ void TestSpeechCatalogue::destroyedWhileSpeaking()
         auto *s = new SpeechSynthesizer;
         QSignalSpy started(s, &SpeechSynthesizer::speakingStarted);
         QSignalSpy finished(s, &SpeechSynthesizer::speakingFinished);
-        QVERIFY(s->startSpeakingString(QStringLiteral("a sentence that is still being spoken when the program ends")));
+        QVERIFY(s->startSpeakingString(
+            QStringLiteral("a sentence that is still being spoken when the program ends")));
         QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 || finished.count() > 0, 15000);
         if (started.count() == 0)
             QSKIP("No sound output (the test command starts a PulseAudio null sink)");
@@ -112,6 +142,63 @@ void TestSpeechCatalogue::destroyedWhileSpeaking()
             s->stopSpeaking();
         delete s; // must not crash
     }
+}
+
+enum class Leave { NeverAsked, Speaking, JustStopped, JustFailed, AskedWhileResting };
+Q_DECLARE_METATYPE(Leave)
+
+void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks_data()
+{
+    QTest::addColumn<Leave>("leave");
+    QTest::newRow("never asked") << Leave::NeverAsked;
+    QTest::newRow("speaking") << Leave::Speaking;
+    QTest::newRow("just stopped") << Leave::JustStopped;
+    // flite of Qt 6.4 fails on some single words after it has started them.
+    QTest::newRow("just failed") << Leave::JustFailed;
+    QTest::newRow("asked while resting") << Leave::AskedWhileResting;
+}
+
+void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks()
+{
+    QFETCH(Leave, leave);
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    const QString sentence =
+        QStringLiteral("a sentence that is still being spoken when it is dropped");
+    for (int round = 0; round < 3; ++round) {
+        auto *s = new SpeechSynthesizer;
+        QVERIFY(s->setVoice(QStringLiteral("en_US/slt")));
+        QSignalSpy started(s, &SpeechSynthesizer::speakingStarted);
+        QSignalSpy finished(s, &SpeechSynthesizer::speakingFinished);
+        switch (leave) {
+        case Leave::NeverAsked:
+            break;
+        case Leave::Speaking:
+        case Leave::JustStopped:
+        case Leave::AskedWhileResting:
+            QVERIFY(s->startSpeakingString(sentence));
+            QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !finished.isEmpty(), 15000);
+            if (leave != Leave::Speaking)
+                s->stopSpeaking();
+            if (leave == Leave::AskedWhileResting)
+                QVERIFY(s->startSpeakingString(sentence));
+            break;
+        case Leave::JustFailed:
+            QVERIFY(s->startSpeakingString(QStringLiteral("harbour")));
+            QTRY_VERIFY_WITH_TIMEOUT(!s->isSpeaking(), 15000);
+            break;
+        }
+        delete s; // must not crash, nor keep the next one silent
+    }
+
+    SpeechSynthesizer next;
+    QVERIFY(next.setVoice(QStringLiteral("en_US/slt")));
+    QSignalSpy started(&next, &SpeechSynthesizer::speakingStarted);
+    QSignalSpy finished(&next, &SpeechSynthesizer::speakingFinished);
+    QVERIFY(next.startSpeakingString(QStringLiteral("hello world")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    if (started.isEmpty())
+        QSKIP("No sound output (the test command starts a PulseAudio null sink)");
+    QVERIFY(!next.isSpeaking());
 }
 
 QTEST_MAIN(TestSpeechCatalogue)
