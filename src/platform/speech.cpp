@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,6 +117,8 @@ QTextToSpeech *makeEngine(const QString &name)
 }
 
 // An idle engine of that name, or a new one; null when none could be made.
+void quietPoolForExit();
+
 Engine *acquire(const QString &name)
 {
     for (Engine *e : pool()) {
@@ -141,6 +144,12 @@ Engine *acquire(const QString &name)
         }
     });
     pool().append(e);
+    static bool exitHooked = false;
+    if (!exitHooked && QCoreApplication::instance()) {
+        exitHooked = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         &quietPoolForExit);
+    }
     return e;
 }
 
@@ -155,6 +164,39 @@ void stopEngine(Engine *e)
     e->tts->stop(QTextToSpeech::BoundaryHint::Immediate);
     e->lettingGo = true;
     e->letGoLimit = QDeadlineTimer(kLetGoLimitMs);
+}
+
+// Waits, input aside, until no engine of the pool is still working through a
+// stop (each at most its let-go limit).
+void settlePool()
+{
+    const auto busy = [] {
+        for (const Engine *e : pool())
+            if (e->lettingGo && !e->letGoLimit.hasExpired())
+                return true;
+        return false;
+    };
+    if (!busy())
+        return;
+    QEventLoop rest;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &rest, [&] {
+        if (!busy())
+            rest.quit();
+    });
+    poll.start(20);
+    rest.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The program is quitting: whatever still speaks is stopped, and the exit
+// waits until no worker is writing, so the sound server's connection is not
+// torn down under one (that hangs the exit).
+void quietPoolForExit()
+{
+    for (Engine *e : pool())
+        if (e->tts->state() == QTextToSpeech::Speaking)
+            stopEngine(e);
+    settlePool();
 }
 
 // Whether a sound output can be opened right now. The flite engine of Qt 6.4
@@ -385,20 +427,15 @@ SpeechSynthesizer::~SpeechSynthesizer()
     // Nothing waiting may be said from the wait below.
     m_wait->stop();
     m_phase = Phase::Idle;
-    // Its worker must not be writing when the program ends: the sound
-    // server's connection is torn down under it then, and the exit hangs.
-    if (m_engine->lettingGo && !m_engine->letGoLimit.hasExpired()) {
-        QEventLoop rest;
-        SpeechEngine *engine = m_engine;
-        QTimer::singleShot(int(engine->letGoLimit.remainingTime()), &rest, &QEventLoop::quit);
-        connect(engine->tts, &QTextToSpeech::stateChanged, &rest, [engine, &rest] {
-            if (!engine->lettingGo)
-                rest.quit();
-        });
-        rest.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    // The engine goes back to the pool, never to the destructor.
+    // The engine goes back to the pool, never to the destructor; a later
+    // owner waits for it to come to rest before it speaks.
     release(m_engine);
+    // Dropped while the program runs (a window closing, say): no wait, the
+    // window answers at once. Outside any event loop the program is ending
+    // (or a script drives it): then no worker may still be writing, or the
+    // sound server's connection is torn down under it and the exit hangs.
+    if (QThread::currentThread()->loopLevel() == 0)
+        settlePool();
 }
 
 void SpeechSynthesizer::onStateChanged(int state)

@@ -150,17 +150,22 @@ Q_DECLARE_METATYPE(Leave)
 void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks_data()
 {
     QTest::addColumn<Leave>("leave");
-    QTest::newRow("never asked") << Leave::NeverAsked;
-    QTest::newRow("speaking") << Leave::Speaking;
-    QTest::newRow("just stopped") << Leave::JustStopped;
+    // Dropped inside the event loop, as a window closing drops its synthesizer.
+    QTest::addColumn<bool>("insideLoop");
+    QTest::newRow("never asked") << Leave::NeverAsked << false;
+    QTest::newRow("speaking") << Leave::Speaking << false;
+    QTest::newRow("just stopped") << Leave::JustStopped << false;
     // flite of Qt 6.4 fails on some single words after it has started them.
-    QTest::newRow("just failed") << Leave::JustFailed;
-    QTest::newRow("asked while resting") << Leave::AskedWhileResting;
+    QTest::newRow("just failed") << Leave::JustFailed << false;
+    QTest::newRow("asked while resting") << Leave::AskedWhileResting << false;
+    QTest::newRow("speaking, inside the loop") << Leave::Speaking << true;
+    QTest::newRow("just stopped, inside the loop") << Leave::JustStopped << true;
 }
 
 void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks()
 {
     QFETCH(Leave, leave);
+    QFETCH(bool, insideLoop);
     SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
     const QString sentence =
         QStringLiteral("a sentence that is still being spoken when it is dropped");
@@ -187,7 +192,22 @@ void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks()
             QTRY_VERIFY_WITH_TIMEOUT(!s->isSpeaking(), 15000);
             break;
         }
-        delete s; // must not crash, nor keep the next one silent
+        if (!insideLoop) {
+            delete s; // must not crash, nor keep the next one silent
+            continue;
+        }
+        // Inside the loop the drop returns at once: no loop of its own runs
+        // the work queued before it.
+        QEventLoop loop;
+        bool queuedRan = false, ranDuringDrop = true;
+        QTimer::singleShot(0, &loop, [&] {
+            QTimer::singleShot(0, &loop, [&] { queuedRan = true; });
+            delete s;
+            ranDuringDrop = queuedRan;
+            loop.quit();
+        });
+        loop.exec();
+        QVERIFY(!ranDuringDrop);
     }
 
     SpeechSynthesizer next;
