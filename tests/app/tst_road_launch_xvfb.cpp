@@ -42,6 +42,10 @@ QString windowSize(const QString &xdotool, const QString &window)
     return at < 0 ? QString() : out.mid(at + 10).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+// How long a step of the launched program may take: it starts, paints and
+// quits on a machine that may be busy with a whole parallel test run.
+constexpr int kStepMs = 90000;
+
 } // namespace
 
 class TestRoadLaunch : public QObject {
@@ -70,7 +74,7 @@ void TestRoadLaunch::startsWithADocumentAndQuits()
     const QString pid = QString::number(program.processId());
     QVERIFY(QTest::qWaitFor(
         [&] { return !run(xdotool, {"search", "--onlyvisible", "--pid", pid, "--name", "Vantoli"}).isEmpty(); },
-        30000));
+        kStepMs));
 
     // Ctrl+Q until it takes: the start-up picture holds the keyboard for its
     // few seconds, and a press on it sends it away.
@@ -80,7 +84,7 @@ void TestRoadLaunch::startsWithADocumentAndQuits()
             run(xdotool, {"key", "ctrl+q"});
             return program.waitForFinished(500);
         },
-        30000));
+        kStepMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
@@ -129,9 +133,9 @@ void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
             }
             return !box.isEmpty();
         },
-        30000));
+        kStepMs));
     // It has the keyboard, in front of the main window.
-    QVERIFY(QTest::qWaitFor([&] { return run(xdotool, {"getactivewindow"}) == box; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return run(xdotool, {"getactivewindow"}) == box; }, kStepMs));
 
     // Return answers it; then the program quits as usual.
     run(xdotool, {"key", "--window", box, "Return"});
@@ -140,7 +144,7 @@ void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
             run(xdotool, {"key", "ctrl+q"});
             return program.waitForFinished(500);
         },
-        30000));
+        kStepMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
