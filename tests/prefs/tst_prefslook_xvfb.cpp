@@ -2,6 +2,7 @@
 // the preferences window, light and dark, saved for looking at; every control
 // inside its window, none over another, every text within its control.
 #include "prefsfixture.h"
+#include "support/looks.h"
 
 #include "platform/popupmenu.h"
 
@@ -16,26 +17,8 @@ using namespace PrefsFixture;
 
 namespace {
 
-void setDark(bool dark)
-{
-    if (!dark) {
-        QApplication::setPalette(QApplication::style()->standardPalette());
-        return;
-    }
-    QPalette p(QColor(0x2A, 0x2A, 0x2A), QColor(0x20, 0x20, 0x20));
-    p.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Base, QColor(0x1A, 0x1A, 0x1A));
-    QApplication::setPalette(p);
-}
-
-QString screenshotPath(const QString &name)
-{
-    const QString dir = QStringLiteral(VANTOLI_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
+using Looks::screenshotPath;
+using Looks::setDark;
 
 // The visible controls (direct children) of a window, the tab panel aside.
 QList<QWidget *> controls(QWidget *window)

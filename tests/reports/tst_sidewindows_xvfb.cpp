@@ -9,6 +9,7 @@
 #include "reports/graphicwnd.h"
 #include "reports/namewnd.h"
 #include "reports/reportwnd.h"
+#include "support/looks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,19 +22,8 @@
 
 namespace {
 
-void setDark(bool dark)
-{
-    if (!dark) {
-        QApplication::setPalette(QApplication::style()->standardPalette());
-        return;
-    }
-    QPalette p(QColor(0x2A, 0x2A, 0x2A), QColor(0x20, 0x20, 0x20));
-    p.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Base, QColor(0x1A, 0x1A, 0x1A));
-    QApplication::setPalette(p);
-}
+using Looks::screenshotPath;
+using Looks::setDark;
 
 // A real click of the X server at a global position.
 bool xclick(const QPoint &global)
@@ -54,13 +44,6 @@ QImage twoColourPicture(int w, int h)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(0, 0, 255));
     return image;
-}
-
-QString screenshotPath(const QString &name)
-{
-    const QString dir = QStringLiteral(VANTOLI_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 } // namespace
