@@ -118,6 +118,7 @@ QTextToSpeech *makeEngine(const QString &name)
 
 // An idle engine of that name, or a new one; null when none could be made.
 void quietPoolForExit();
+void closeRestedEngines();
 
 Engine *acquire(const QString &name)
 {
@@ -149,6 +150,7 @@ Engine *acquire(const QString &name)
         exitHooked = true;
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          &quietPoolForExit);
+        qAddPostRoutine(&closeRestedEngines);
     }
     return e;
 }
@@ -197,6 +199,23 @@ void quietPoolForExit()
         if (e->tts->state() == QTextToSpeech::Speaking)
             stopEngine(e);
     settlePool();
+}
+
+// As the application object goes: flite's engines that are at rest are
+// closed, so that their sound streams are gone before Qt Multimedia takes
+// down its PulseAudio connection at exit (an open stream can abort or hang
+// the exit then). Closing one at rest is safe; one still letting go of a
+// stop, or set aside without output, is left to the system.
+void closeRestedEngines()
+{
+    for (Engine *e : pool()) {
+        if (e->name != QLatin1String("flite") || !e->tts || e->lettingGo)
+            continue;
+        if (!e->quiet.hasExpired())
+            QThread::msleep(quint64(e->quiet.remainingTime()));
+        delete e->tts;
+        e->tts = nullptr;
+    }
 }
 
 // Whether a sound output can be opened right now. The flite engine of Qt 6.4
@@ -421,6 +440,10 @@ SpeechSynthesizer::~SpeechSynthesizer()
 {
     if (!m_engine)
         return;
+    if (!m_engine->tts) { // closed as the program ended
+        release(m_engine);
+        return;
+    }
     disconnect(m_engine->tts, nullptr, this, nullptr);
     if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
         stopEngine(m_engine);
