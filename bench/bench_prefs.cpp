@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -72,6 +73,24 @@ void prepare(int n)
     drain();
 }
 
+// The floor: a plain QComboBox with the same rows, the last one selected.
+QComboBox *floorList(const QStringList &rows)
+{
+    auto *floor = new QComboBox;
+    floor->addItems(rows);
+    floor->setCurrentIndex(int(rows.size()) - 1);
+    return floor;
+}
+
+// The mean time of ours and of the floor per iteration, and their ratio.
+void report(benchmark::State &state, const char *ours_ms, double ours, double base)
+{
+    const double it = double(state.iterations());
+    state.counters[ours_ms] = ours / it / 1e6;
+    state.counters["floor_ms"] = base / it / 1e6;
+    state.counters["ratio"] = ours / base;
+}
+
 // The voice list filled and the saved voice (the last) selected again, as
 // the window's opening does it; the floor fills a new QComboBox with the
 // same rows and selects the last.
@@ -90,19 +109,14 @@ void BM_FillVoiceList(benchmark::State &state)
         ours += double(t.nsecsElapsed());
 
         t.restart();
-        auto *floor = new QComboBox;
-        floor->addItems(rows);
-        floor->setCurrentIndex(int(rows.size()) - 1);
+        QComboBox *floor = floorList(rows);
         base += double(t.nsecsElapsed());
         state.PauseTiming();
         delete floor;
         drain();
         state.ResumeTiming();
     }
-    const double it = double(state.iterations());
-    state.counters["fill_ms"] = ours / it / 1e6;
-    state.counters["floor_ms"] = base / it / 1e6;
-    state.counters["ratio"] = ours / base;
+    report(state, "fill_ms", ours, base);
     if (p->PopupMenu4->listIndex() != n || p->PopupMenu4->count() != n + 1)
         state.SkipWithError("the list or the saved voice is not as expected");
     p->close();
@@ -133,9 +147,7 @@ void BM_OpenPreferences(benchmark::State &state)
         state.ResumeTiming();
 
         t.restart();
-        auto *floor = new QComboBox;
-        floor->addItems(rows);
-        floor->setCurrentIndex(int(rows.size()) - 1);
+        QComboBox *floor = floorList(rows);
         floor->show();
         QCoreApplication::processEvents();
         floor->repaint();
@@ -145,10 +157,7 @@ void BM_OpenPreferences(benchmark::State &state)
         drain();
         state.ResumeTiming();
     }
-    const double it = double(state.iterations());
-    state.counters["open_ms"] = ours / it / 1e6;
-    state.counters["floor_ms"] = base / it / 1e6;
-    state.counters["ratio"] = ours / base;
+    report(state, "open_ms", ours, base);
     if (selected != n)
         state.SkipWithError("the saved voice was not selected");
 }
@@ -161,9 +170,8 @@ void BM_ShowVoiceList(benchmark::State &state)
     const QStringList rows = names(SpeechSynthesizer::voices());
     PreferenceWnd1 *p = PreferenceWnd1::instance();
     p->show();
-    QComboBox floor;
-    floor.addItems(rows);
-    floor.setCurrentIndex(int(rows.size()) - 1);
+    std::unique_ptr<QComboBox> floorOwner(floorList(rows));
+    QComboBox &floor = *floorOwner;
     floor.show();
     drain();
     double ours = 0, base = 0;
@@ -189,10 +197,7 @@ void BM_ShowVoiceList(benchmark::State &state)
         drain();
         state.ResumeTiming();
     }
-    const double it = double(state.iterations());
-    state.counters["popup_ms"] = ours / it / 1e6;
-    state.counters["floor_ms"] = base / it / 1e6;
-    state.counters["ratio"] = ours / base;
+    report(state, "popup_ms", ours, base);
     p->close();
     drain();
 }
