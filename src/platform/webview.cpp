@@ -1,5 +1,7 @@
 #include "platform/webview.h"
 
+#include "platform/windowplacement.h"
+
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -33,6 +35,8 @@ void WebView::startEngine()
 {
     if (m_view || g_recordOnly || !g_available)
         return;
+    // The engine's view makes Qt replace the native window it is shown in.
+    WindowPlacement::keepOwnedWindowsAttached(window());
     m_view = new QWebEngineView(this);
     layout()->addWidget(m_view);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);

@@ -1,7 +1,8 @@
 // Keeps a window's frame on the rectangle it was given until the window
-// manager has framed it.
+// manager has framed it, and the windows it owns attached to it.
 #include "platform/windowplacement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -78,7 +79,61 @@ private:
     int m_requests = 0;
 };
 
+const QString kOwnedKeeperName = QStringLiteral("WindowPlacement::OwnedKeeper");
+
+class OwnedKeeper : public QObject {
+public:
+    explicit OwnedKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        setObjectName(kOwnedKeeperName);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Sent with the new id once the native window exists again; the
+        // owned windows are shown anew after Qt has finished making it.
+        if (watched == m_window && event->type() == QEvent::WinIdChange
+            && m_window->internalWinId())
+            QMetaObject::invokeMethod(this, &OwnedKeeper::reattach, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void reattach()
+    {
+        QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+        if (!handle)
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *owned : windows) {
+            if (owned == m_window || owned->parentWidget() != m_window || !owned->windowHandle()
+                || owned->windowHandle()->transientParent() == handle)
+                continue;
+            owned->windowHandle()->setTransientParent(handle);
+            // The window manager reads the owner only when a window is mapped;
+            // shown anew, the window does not take the focus.
+            if (owned->isVisible()) {
+                const bool quiet = owned->testAttribute(Qt::WA_ShowWithoutActivating);
+                owned->setAttribute(Qt::WA_ShowWithoutActivating);
+                owned->hide();
+                owned->show();
+                owned->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+            }
+        }
+    }
+
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
+
+void keepOwnedWindowsAttached(QWidget *window)
+{
+    if (window && !window->findChild<OwnedKeeper *>(kOwnedKeeperName, Qt::FindDirectChildrenOnly))
+        new OwnedKeeper(window);
+}
 
 void setFrameGeometry(QWidget *window, const QRect &frame)
 {

@@ -66,6 +66,8 @@ void GraphicWnd::changeEvent(QEvent *event)
 void GraphicWnd::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Shown on request, the window comes forward as the active one.
-    activateWindow();
+    // Shown on request, the window comes forward as the active one (not when
+    // it is only shown anew for the window manager).
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
 }
