@@ -2,13 +2,30 @@
 #include "reports/graphicwnd.h"
 
 #include "model/globals.h"
+#include "model/texts.h"
 #include "platform/appearance.h"
+#include "platform/windowplacement.h"
 #include "play/mainwindow.h"
 #include "reports/reportrules.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+namespace {
+QRect usableArea()
+{
+    QScreen *screen = QGuiApplication::screens().value(0);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins frameMargins(const QWidget *w)
+{
+    return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+}
+} // namespace
 
 GraphicWnd::GraphicWnd()
     : QWidget(MainWindow::exists() ? MainWindow::instance() : nullptr,
@@ -26,13 +43,20 @@ void GraphicWnd::Event_Open()
     // Set once: a later change of appearance leaves this window's colour alone.
     Appearance::applySecondaryBackground(this);
 
-    QScreen *screen = QGuiApplication::screens().value(0);
-    if (!screen)
+    const QRect usable = usableArea();
+    if (usable.isEmpty())
         return;
-    const QRect usable = screen->availableGeometry();
     const int mainWidth = MainWindow::exists() ? MainWindow::instance()->width() : 0;
     const int left = ReportRules::graphicLeftEdge(mainWidth, width(), usable.width());
-    move(left, usable.top());
+    const bool beside = qint64(mainWidth) + width() < usable.width();
+    // The left edge is the picture's: beside the main window the frame's
+    // border lies left of it; against the screen's right edge the whole frame
+    // stays on the screen. Worked out again once the window manager has
+    // framed the window.
+    WindowPlacement::placeFrame(this, [this, left, beside, usable](const QMargins &m) {
+        const int frameLeft = beside ? left - m.left() : left - m.left() - m.right();
+        return QRect(QPoint(frameLeft, usable.top()), size().grownBy(m));
+    });
 }
 
 void GraphicWnd::Event_Activate()
@@ -40,10 +64,30 @@ void GraphicWnd::Event_Activate()
     const QImage &picture = Globals::Clipart;
     if (picture.isNull())
         return;
-    const int h =
-        ReportRules::portraitHeight(width(), picture.width(), picture.height(), maximumHeight());
-    if (h >= 0)
-        resize(width(), h);
+    // A portrait picture too tall for the screen is scaled to its usable height.
+    const QRect usable = usableArea();
+    const QMargins m = frameMargins(this);
+    const QSize fitted = ReportRules::pictureWindowSize(
+        size(), picture.size(), usable.height() - m.top() - m.bottom(), maximumHeight());
+    if (fitted == size())
+        return;
+    setMinimumSize(minimumSize().boundedTo(fitted));
+    resize(fitted);
+    const int frameHeight = fitted.height() + m.top() + m.bottom();
+    if (!usable.isEmpty() && frameGeometry().top() + frameHeight > usable.bottom() + 1)
+        move(frameGeometry().left(), qMax(usable.top(), usable.bottom() + 1 - frameHeight));
+}
+
+void GraphicWnd::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Closed by its own close box it is hidden as by the toolbar: the button
+    // offers to show it again.
+    if (!MainWindow::exists())
+        return;
+    QAction *button = MainWindow::instance()->Toolbar11->TBGraphic;
+    if (button->isEnabled() && button->text() == AppTexts::kGraphicOff())
+        button->setText(AppTexts::kGraphicOn());
 }
 
 void GraphicWnd::paintEvent(QPaintEvent *)

@@ -141,4 +141,15 @@ int portraitHeight(int width, int pictureWidth, int pictureHeight, int maxHeight
     return h < maxHeight ? int(h) : maxHeight;
 }
 
+QSize pictureWindowSize(QSize window, QSize picture, int availableHeight, int maxHeight)
+{
+    const int h = portraitHeight(window.width(), picture.width(), picture.height(), maxHeight);
+    if (h < 0)
+        return window;
+    if (availableHeight <= 0 || h <= availableHeight)
+        return {window.width(), h};
+    const double r = double(picture.width()) / double(picture.height());
+    return {qMax(1, int(availableHeight * r)), availableHeight};
+}
+
 } // namespace ReportRules

@@ -4,6 +4,7 @@
 #include "model/list.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -75,5 +76,10 @@ int graphicLeftEdge(int mainWidth, int windowWidth, int usableWidth);
 // The height that keeps a portrait picture in proportion at width, at most
 // maxHeight; -1 for a square or landscape picture (the size stays).
 int portraitHeight(int width, int pictureWidth, int pictureHeight, int maxHeight = 32000);
+// The window's size for a picture: the portrait rule while its height fits
+// availableHeight; a portrait picture that would be taller gets that height
+// and the width that keeps its proportion. A square or landscape picture
+// leaves the size as it is; so does an availableHeight of 0 or less (unknown).
+QSize pictureWindowSize(QSize window, QSize picture, int availableHeight, int maxHeight = 32000);
 
 } // namespace ReportRules

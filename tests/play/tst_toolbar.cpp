@@ -282,17 +282,22 @@ void TestToolbar::pictureButton()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!GraphicWnd::exists());
 
-    // Closed by its own close box: the caption still says "Hide Image"; the next
-    // click only puts it right, the one after shows the picture again.
+    // Closed by its own close box, as by the button: the caption offers to
+    // show it again, and the next click does.
     click(tb()->TBGraphic);
     GraphicWnd::instance()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(tb()->TBGraphic->text(), QStringLiteral("Hide Image"));
-    click(tb()->TBGraphic);
-    QCOMPARE(tb()->TBGraphic->text(), QStringLiteral("Show Image"));
     QVERIFY(!GraphicWnd::exists());
+    QCOMPARE(tb()->TBGraphic->text(), QStringLiteral("Show Image"));
     click(tb()->TBGraphic);
     QVERIFY(GraphicWnd::isOpenAndVisible());
+    QCOMPARE(tb()->TBGraphic->text(), QStringLiteral("Hide Image"));
+
+    // A passage without a picture turns the button off, reading "Hide Image",
+    // and closes the window: the button stays as it was set.
+    tb()->TBGraphic->setEnabled(false);
+    GraphicWnd::closeIfOpen();
+    QCOMPARE(tb()->TBGraphic->text(), QStringLiteral("Hide Image"));
 }
 
 void TestToolbar::clockButton()

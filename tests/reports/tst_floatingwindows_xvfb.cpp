@@ -1,6 +1,7 @@
-// The dictionary and picture windows stay in front of the main window on a
-// desktop with a window manager, whatever is created when: the window
-// manager's own stacking order is read back from the root window.
+// The dictionary and picture windows on a desktop with a window manager: they
+// stay in front of the main window whatever is created when (the window
+// manager's own stacking order is read back from the root window), and the
+// picture window fits the screen, its picture where the placement rule puts it.
 #include "app/app.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
@@ -9,13 +10,17 @@
 #include "play/mainwindow.h"
 #include "reports/dictwnd.h"
 #include "reports/graphicwnd.h"
+#include "reports/reportrules.h"
+#include "support/looks.h"
 #include "support/pageserver.h"
 #include "support/windowmanager.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -52,6 +57,17 @@ bool inFront(QWidget *main, const QList<QWidget *> &floating, QString *why)
     return true;
 }
 
+// Top half red, bottom half blue.
+QImage twoColourPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = size.height() / 2; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    return image;
+}
+
 } // namespace
 
 class TestFloatingWindows : public QObject {
@@ -61,6 +77,8 @@ private slots:
     void cleanup();
     void floatingWindowsStayInFront_data();
     void floatingWindowsStayInFront();
+    void pictureWindowFitsTheScreen_data();
+    void pictureWindowFitsTheScreen();
 
 private:
     WindowManager wm;
@@ -145,6 +163,57 @@ void TestFloatingWindows::floatingWindowsStayInFront()
     QTest::qWait(300);
     QVERIFY2(inFront(w, floating, &why), qPrintable(why));
     QVERIFY(DictWnd::instance()->isVisible());
+}
+
+void TestFloatingWindows::pictureWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tall") << QSize(300, 900) << "tall";
+    QTest::newRow("portrait that fits") << QSize(300, 408) << "fitting";
+    QTest::newRow("wide") << QSize(800, 600) << "wide";
+}
+
+void TestFloatingWindows::pictureWindowFitsTheScreen()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QString, name);
+    MainWindow *w = MainWindow::instance();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->resize(1300, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->width(), 1300);
+    Globals::Clipart = twoColourPicture(picture);
+    w->Toolbar11->TBGraphic->setEnabled(true);
+    w->Toolbar11->TBGraphic->trigger();
+    GraphicWnd *g = GraphicWnd::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    QTRY_VERIFY_WITH_TIMEOUT(g->windowHandle()->frameMargins().top() > 0, 20000);
+
+    const QRect usable = QGuiApplication::screens().first()->availableGeometry();
+    const QMargins m = g->windowHandle()->frameMargins();
+    const QSize expected =
+        ReportRules::pictureWindowSize({600, 400}, picture, usable.height() - m.top() - m.bottom());
+    QTRY_COMPARE_WITH_TIMEOUT(g->size(), expected, 20000);
+    if (name == QLatin1String("tall")) {
+        // As high as the usable area, frame included, and in proportion.
+        QVERIFY(expected.width() < 600);
+        QTRY_COMPARE_WITH_TIMEOUT(g->frameGeometry().height(), usable.height(), 20000);
+        QVERIFY(qAbs(double(g->width()) / g->height() - 1.0 / 3) * g->height() < 1);
+    } else {
+        QCOMPARE(expected.width(), 600);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(usable.contains(g->frameGeometry()), 20000);
+    // The picture begins at the left edge the rule gives: the main window's width.
+    QTRY_COMPARE_WITH_TIMEOUT(g->geometry().x(), 1300, 20000);
+    QTest::qWait(200);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect inside = g->geometry();
+    QCOMPARE(QColor(screen.pixel(inside.left(), inside.top() + 5)), QColor(Qt::red));
+    QCOMPARE(QColor(screen.pixel(inside.right(), inside.bottom() - 5)), QColor(Qt::blue));
+    QVERIFY(screen.copy(g->frameGeometry())
+                .save(Looks::screenshotPath(QStringLiteral("picture-window-") + name)));
 }
 
 int main(int argc, char **argv)

@@ -51,6 +51,8 @@ private slots:
     void leftEdge();
     void portraitHeight_data();
     void portraitHeight();
+    void pictureWindowSize_data();
+    void pictureWindowSize();
 };
 
 void TestReportRules::titleCase_data()
@@ -243,6 +245,30 @@ void TestReportRules::portraitHeight()
     QFETCH(int, ph);
     QFETCH(int, height);
     QCOMPARE(ReportRules::portraitHeight(width, pw, ph), height);
+}
+
+void TestReportRules::pictureWindowSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QSize>("size");
+    // The window is 600 x 400.
+    QTest::newRow("portrait that fits") << QSize(300, 408) << 1055 << QSize(600, 815);
+    QTest::newRow("exactly as high as there is room")
+        << QSize(300, 600) << 1200 << QSize(600, 1200);
+    QTest::newRow("too tall: screen high, in proportion")
+        << QSize(300, 900) << 1055 << QSize(351, 1055);
+    QTest::newRow("one over") << QSize(300, 600) << 1199 << QSize(599, 1199);
+    QTest::newRow("landscape keeps the size") << QSize(800, 600) << 300 << QSize(600, 400);
+    QTest::newRow("room not known yet") << QSize(300, 900) << 0 << QSize(600, 1800);
+}
+
+void TestReportRules::pictureWindowSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, available);
+    QFETCH(QSize, size);
+    QCOMPARE(ReportRules::pictureWindowSize(QSize(600, 400), picture, available), size);
 }
 
 QTEST_GUILESS_MAIN(TestReportRules)
