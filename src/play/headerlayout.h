@@ -1,10 +1,12 @@
 #pragma once
 // Where the counters and their neighbours stand: the designed places, with
 // each counter as wide as it must be to show its largest number in its font,
-// and the labels to its right moved along.
+// and the labels to its right moved along; and a message line that shows its
+// whole text.
 #include <QRect>
 
 class QFontMetrics;
+class QLabel;
 
 namespace HeaderLayout {
 
@@ -32,5 +34,17 @@ Places place(int counterWidth, int stripWidth);
 // a frameless line edit (which keeps a small margin of its own on each side).
 int labelWidth(const QFontMetrics &fm, int digits = kDigits);
 int lineEditWidth(const QFontMetrics &fm, int digits = kDigits);
+
+// The message line's place for a text textWidth wide: its designed place
+// while the text fits there; otherwise wider, centred on it as far as the room
+// from minLeft to maxRight (both inside) allows, and at most all that room.
+QRect messagePlace(const QRect &designed, int textWidth, int minLeft, int maxRight);
+
+// Keeps the message line's whole text in view: at its designed place (the
+// place the strip's layout gives it, right of leftNeighbour) while it fits,
+// else widened into the strip's free room beside it, and only when even that
+// is too narrow in a smaller font. Follows the text, the strip's width and
+// the neighbour's place.
+void keepMessageWhole(QLabel *message, QLabel *leftNeighbour);
 
 } // namespace HeaderLayout

@@ -228,6 +228,7 @@ void MainWindow::createControls()
                              static_cast<QWidget *>(DummyWordLabel)})
         counter->installEventFilter(this);
     fitCounters();
+    HeaderLayout::keepMessageWhole(AnswerLabel, StaticText5);
     fitWordListRows();
 
     TimerShowtoolbar = new QTimer(this);
