@@ -40,7 +40,8 @@ struct ReportInput {
 };
 
 // One text drawn on the page in "Times": y is the baseline of its first line,
-// wrap the width its lines are broken to (0: only at line ends).
+// wrap the width its lines are broken to (0: only at line ends). Laid out on
+// the page, no line runs past the page's right edge either.
 struct TextRun {
     QString text;
     int pointSize = 0;
@@ -50,22 +51,44 @@ struct TextRun {
     double wrap = 0;
 };
 
-// The page's font measures: a text's width and the line height, in points.
+// The page's font measures: a text's width, the line height and the part of
+// it below the baseline, in points.
 struct Metrics {
     std::function<double(int pointSize, const QString &text)> width;
     std::function<double(int pointSize)> height;
+    std::function<double(int pointSize)> descent;
 };
 
 // The texts of one report page in drawing order, for a page W points wide.
 QList<TextRun> reportPage(ReportKind kind, int W, const ReportInput &in, const Metrics &m);
+
+// One printed line: its page (0 the first), text, face and baseline.
+struct PlacedLine {
+    int page = 0;
+    QString text;
+    int pointSize = 0;
+    bool underline = false;
+    double x = 0;
+    double y = 0;
+};
+
+// Where later pages begin: the top of their first line.
+constexpr double kLaterPageTop = 10;
+
+// The runs cut into lines on pages W x H points. Each run breaks at its wrap
+// width and at the page's right edge; the lines a run takes beyond its first
+// move everything after it down; a line that would reach below the page's
+// foot begins the next page, at kLaterPageTop, and what follows goes on from
+// there. Whatever fits on the page stays exactly where the runs put it.
+QList<PlacedLine> layoutPages(const QList<TextRun> &runs, int W, int H, const Metrics &m);
 
 // The passage as shown: items 1..count joined with nothing between them.
 QString passageText(const List<QString> &editedWords, qint64 count);
 
 // A text cut into the lines it prints as: at every line end ("\r\n", "\r" or
 // "\n"), and, with a wrap width above 0, after the spaces between words so
-// that each line fits it (a word wider than the wrap width gets a line of its
-// own). width measures a text.
+// that each line fits it (a word wider than the wrap width is cut between
+// characters where a line is full). width measures a text.
 QStringList printLines(const QString &text, double wrap,
                        const std::function<double(const QString &)> &width);
 

@@ -196,18 +196,22 @@ void ReportWnd::PrintReport(ReportRules::ReportKind kind)
     m.height = [&printer](int size) {
         return QFontMetricsF(times(size, false), &printer).height();
     };
+    m.descent = [&printer](int size) {
+        return QFontMetricsF(times(size, false), &printer).descent();
+    };
 
     p.setPen(QPen(Qt::black, 1));
-    for (const TextRun &run : reportPage(kind, printer.width(), in, m)) {
-        const QFont font = times(run.pointSize, run.underline);
-        p.setFont(font);
-        const double h = m.height(run.pointSize);
-        const QStringList lines = printLines(
-            run.text, run.wrap, [&](const QString &t) { return m.width(run.pointSize, t); });
-        for (qsizetype k = 0; k < lines.size(); ++k) {
-            if (!lines[k].isEmpty())
-                p.drawText(QPointF(run.x, run.y + double(k) * h), lines[k]);
+    int page = 0;
+    for (const PlacedLine &line : layoutPages(reportPage(kind, printer.width(), in, m),
+                                              printer.width(), printer.height(), m)) {
+        if (line.page > page) {
+            printer.newPage();
+            page = line.page;
         }
+        if (line.text.isEmpty())
+            continue;
+        p.setFont(times(line.pointSize, line.underline));
+        p.drawText(QPointF(line.x, line.y), line.text);
     }
     p.end();
 }

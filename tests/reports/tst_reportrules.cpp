@@ -9,7 +9,8 @@ using namespace ReportRules;
 
 namespace {
 
-// Every character half the point size wide ("|" a 36th); lines 1.25 times the point size high.
+// Every character half the point size wide ("|" a 36th); lines 1.25 times
+// the point size high, a quarter of it below the baseline.
 Metrics fakeMetrics()
 {
     Metrics m;
@@ -18,6 +19,7 @@ Metrics fakeMetrics()
         return double(text.size() - thin) * size / 2.0 + double(thin) * size / 36.0;
     };
     m.height = [](int size) { return size * 1.25; };
+    m.descent = [](int size) { return size * 0.25; };
     return m;
 }
 
@@ -46,6 +48,9 @@ private slots:
     void sections();
     void printLines_data();
     void printLines();
+    void layoutPages_data();
+    void layoutPages();
+    void wrappedRunMovesTheRestDown();
     void passageText();
     void leftEdge_data();
     void leftEdge();
@@ -144,6 +149,8 @@ void TestReportRules::sections_data()
     QTest::newRow("cloze") << int(ReportKind::Cloze) << 612 << "Cloze Passage" << 86.0 << 205.0 << 532.0;
     // An odd width: the result lines are cut, the section is not.
     QTest::newRow("cloze, odd width") << int(ReportKind::Cloze) << 595 << "Cloze Passage" << 77.5 << 205.0 << 515.0;
+    QTest::newRow("narrow page: from its left edge")
+        << int(ReportKind::Cloze) << 400 << "Cloze Passage" << 0.0 << 205.0 << 320.0;
 }
 
 void TestReportRules::sections()
@@ -181,8 +188,12 @@ void TestReportRules::printLines_data()
     QTest::newRow("wrapped after spaces") << "aaaa bbbb cccc" << 9.0 << QStringList{"aaaa bbbb ", "cccc"};
     QTest::newRow("a trailing space takes no room") << "aaaa bbbb" << 9.0 << QStringList{"aaaa bbbb"};
     QTest::newRow("a blank stays whole") << "The {1}____." << 8.0 << QStringList{"The ", "{1}____."};
-    QTest::newRow("a word wider than the line") << "a bbbbbbbbbbbb c" << 5.0
-                                                << QStringList{"a ", "bbbbbbbbbbbb ", "c"};
+    QTest::newRow("a word wider than the line is cut")
+        << "a bbbbbbbbbbbb c" << 5.0 << QStringList{"a ", "bbbbb", "bbbbb", "bb c"};
+    // Each "é" is two characters (e and a combining accent), never parted.
+    const QString accents = QStringLiteral("e\u0301e\u0301e\u0301");
+    QTest::newRow("a cut never parts a letter from its accent")
+        << accents << 3.0 << QStringList{accents.mid(0, 2), accents.mid(2, 2), accents.mid(4, 2)};
     QTest::newRow("paragraphs wrap apart") << "aa bb\n\ncc dd" << 4.0 << QStringList{"aa ", "bb", "", "cc ", "dd"};
 }
 
@@ -192,6 +203,77 @@ void TestReportRules::printLines()
     QFETCH(double, wrap);
     QFETCH(QStringList, lines);
     QCOMPARE(ReportRules::printLines(text, wrap, [](const QString &t) { return double(t.size()); }), lines);
+}
+
+void TestReportRules::layoutPages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<QList<double>>("ys");
+    // One run at x 10, baseline 19.5, 2 points: a character 1 wide, lines
+    // 2.5 high, 0.5 of them below the baseline; later pages' first baseline at 12.
+    QTest::newRow("fits: where the run puts it")
+        << "ab cd" << 100 << 100 << QStringList{"ab cd"} << QList<int>{0} << QList<double>{19.5};
+    QTest::newRow("the page's right edge wraps it")
+        << "ab cd ef" << 16 << 100 << QStringList{"ab cd ", "ef"} << QList<int>{0, 0}
+        << QList<double>{19.5, 22};
+    QTest::newRow("a line reaching the foot stays, the next goes on")
+        << "a\nb\nc\nd" << 100 << 25 << QStringList{"a", "b", "c", "d"} << QList<int>{0, 0, 0, 1}
+        << QList<double>{19.5, 22, 24.5, 12};
+    QTest::newRow("a page lower than a line: a line a page")
+        << "a\nb\nc" << 100 << 5 << QStringList{"a", "b", "c"} << QList<int>{0, 1, 2}
+        << QList<double>{19.5, 12, 12};
+}
+
+void TestReportRules::layoutPages()
+{
+    QFETCH(QString, text);
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, pages);
+    QFETCH(QList<double>, ys);
+    const QList<PlacedLine> placed =
+        ReportRules::layoutPages({{text, 2, false, 10, 19.5, 0}}, W, H, fakeMetrics());
+    QStringList texts;
+    QList<int> onPages;
+    QList<double> baselines;
+    for (const PlacedLine &l : placed) {
+        texts << l.text;
+        onPages << l.page;
+        baselines << l.y;
+        QCOMPARE(l.x, 10.0);
+    }
+    QCOMPARE(texts, lines);
+    QCOMPARE(onPages, pages);
+    QCOMPARE(baselines, ys);
+}
+
+void TestReportRules::wrappedRunMovesTheRestDown()
+{
+    // The 18-point name (a character 9 wide) of a page 612 wide wraps within
+    // 552 from x 30: its second line moves every later line down by one
+    // 18-point line, 22.5.
+    const QString first = QString(35, QLatin1Char('a')) + QLatin1Char(' ');
+    const QString second(35, QLatin1Char('b'));
+    const QList<TextRun> page =
+        reportPage(ReportKind::Only, 612, game(first + second), fakeMetrics());
+    const QList<PlacedLine> placed = ReportRules::layoutPages(page, 612, 1000, fakeMetrics());
+    QCOMPARE(placed.size(), page.size() + 1);
+    QCOMPARE(placed[1].text, first);
+    QCOMPARE(placed[2].text, second);
+    QCOMPARE(placed[2].y, placed[1].y + 22.5);
+    for (int k = 2; k < page.size(); ++k)
+        QCOMPARE(placed[k + 1].y, page[k].y + 22.5);
+    // Without the name nothing moves.
+    const QList<TextRun> plain =
+        reportPage(ReportKind::Only, 612, game(QStringLiteral("Ada")), fakeMetrics());
+    const QList<PlacedLine> same = ReportRules::layoutPages(plain, 612, 1000, fakeMetrics());
+    for (int k = 0; k < plain.size(); ++k)
+        QCOMPARE(same[k].y, plain[k].y);
 }
 
 void TestReportRules::passageText()

@@ -3,11 +3,13 @@
 #include "play/playhelpers.h"
 
 #include "model/colours.h"
+#include "model/texts.h"
 #include "platform/dialogs.h"
 #include "platform/printsetup.h"
 #include "platform/speech.h"
 #include "platform/webview.h"
 #include "reports/reportwnd.h"
+#include "support/looks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -98,6 +100,26 @@ QList<Word> words(const QString &pdf)
     return out;
 }
 
+// The words page by page.
+QList<QList<Word>> pagesOfWords(const QString &pdf)
+{
+    QList<QList<Word>> pages;
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page")))
+            pages.append(QList<Word>());
+        else if (!pages.isEmpty())
+            pages.last().append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                 m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return pages;
+}
+
 Word firstWord(const QList<Word> &all, const QString &text)
 {
     for (const Word &w : all) {
@@ -154,6 +176,8 @@ private slots:
     void gameWithoutBlanks();
     void wordlistWithoutWrongTriesCongratulates();
     void longNameWrapsFrom30();
+    void longReportsStayOnThePage_data();
+    void longReportsStayOnThePage();
 
 private:
     // Plays kPassage to its end with two wrong tries, the clock at 1:07; the
@@ -605,9 +629,112 @@ void TestReportWnd::longNameWrapsFrom30()
     }
     QCOMPARE(qAbs(firstWord(all, QStringLiteral("Bartholomew0")).xMin - (left + 30)) < 0.05, true);
     QVERIFY(baselines.size() >= 2);
-    // The lines below the name keep their places.
+    // The lines below the name move down by the lines it took beyond its first.
+    const double h18 = 18 * (0.891 + 0.216);
     const Word correct = firstWord(all, QStringLiteral("Correct:"));
-    QVERIFY(qAbs(baseline(correct) - (dialogs->paintRect.top() + 80 + 14 * (0.891 + 0.216) / 2)) <= 0.3);
+    const double moved = (baselines.size() - 1) * h18;
+    QVERIFY(
+        qAbs(baseline(correct) - (dialogs->paintRect.top() + 80 + 14 * (0.891 + 0.216) / 2 + moved))
+        <= 0.3);
+}
+
+void TestReportWnd::longReportsStayOnThePage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wrongTries");
+    QTest::addColumn<int>("passageWords");
+    QTest::addColumn<int>("pages");
+    QStringList words;
+    while (words.join(QLatin1Char(' ')).size() < 300)
+        words << QStringLiteral("Wilhelmina");
+    const QString longName = words.join(QLatin1Char(' ')).left(300);
+    QStringList wrong;
+    for (int i = 1; i <= 90; ++i)
+        wrong << QStringLiteral("wrongword%1").arg(i);
+    const QString manyWrong = QStringLiteral("harbour - ") + wrong.join(QStringLiteral(", "))
+                              + Globals::LineEnd + QStringLiteral("sea - cat") + Globals::LineEnd;
+    const QString oneWrong = QStringLiteral("cat - dog") + Globals::LineEnd;
+    QTest::newRow("300-character name")
+        << int(ReportRules::ReportKind::Only) << longName << oneWrong << 0 << 1;
+    QTest::newRow("300-character name with no space")
+        << int(ReportRules::ReportKind::Only) << QString(300, QLatin1Char('m')) << oneWrong << 0
+        << 1;
+    QTest::newRow("many wrong words on one line")
+        << int(ReportRules::ReportKind::Wordlist) << QStringLiteral("Ada") << manyWrong << 0 << 1;
+    QTest::newRow("1,354-word passage")
+        << int(ReportRules::ReportKind::Cloze) << longName << oneWrong << 1354 << 3;
+}
+
+void TestReportWnd::longReportsStayOnThePage()
+{
+    // Every word on the page's drawing area, none over another, all of them
+    // once and in order, on as many pages as it takes.
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, wrongTries);
+    QFETCH(int, passageWords);
+    QFETCH(int, pages);
+    QStringList passage;
+    for (int i = 1; i <= passageWords; ++i) {
+        passage << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        if (i % 12 == 0)
+            passage.last() += (i % 96 == 0) ? QStringLiteral(".\n") : QStringLiteral(".");
+    }
+    Fixtures::buildPassage(passage.join(QLatin1Char(' ')), {3, 40, 700, 1350});
+    Globals::PlayerName = name;
+    Globals::SelectedWordCount = 4;
+    Globals::IncorrectWordCount = 2;
+    Globals::gtime = QStringLiteral("1:07");
+    Globals::ReportString = wrongTries;
+    dialogs->pdf = pdfPath(QString::fromLatin1(QTest::currentDataTag())
+                               .remove(QRegularExpression(QStringLiteral("[^a-z0-9]"))));
+    dialogs->pageSetupAnswers << true;
+    dialogs->printAnswers << true;
+    ReportWnd::PrintReport(ReportRules::ReportKind(kind));
+
+    // The pages, to be looked at.
+    const QString shot =
+        Looks::screenshotPath(QStringLiteral("report-") + QFileInfo(dialogs->pdf).baseName());
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                     QStringLiteral("-png"), dialogs->pdf, shot.chopped(4)});
+
+    const QRectF area = dialogs->paintRect;
+    const QList<QList<Word>> printed = pagesOfWords(dialogs->pdf);
+    QCOMPARE(printed.size(), pages);
+    QString all;
+    for (qsizetype p = 0; p < printed.size(); ++p) {
+        const QList<Word> &onPage = printed[p];
+        for (qsizetype i = 0; i < onPage.size(); ++i) {
+            const Word &w = onPage[i];
+            all += w.text;
+            const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
+            QVERIFY2(area.adjusted(-0.05, -0.05, 0.05, 0.05).contains(box),
+                     qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(w.text)));
+            // The font boxes of the designed heading and the passage under it
+            // touch by half a point (their letters do not).
+            for (qsizetype j = 0; j < i; ++j) {
+                const Word &o = onPage[j];
+                const QRectF other(QPointF(o.xMin, o.yMin), QPointF(o.xMax, o.yMax));
+                QVERIFY2(!box.adjusted(0.3, 0.3, -0.3, -0.3)
+                              .intersects(other.adjusted(0.3, 0.3, -0.3, -0.3)),
+                         qPrintable(
+                             QStringLiteral("page %1: %2 over %3").arg(p + 1).arg(w.text, o.text)));
+            }
+        }
+        // A later page begins at its top.
+        if (p > 0)
+            QVERIFY(qAbs(onPage.first().yMin - (area.top() + ReportRules::kLaterPageTop)) <= 1);
+    }
+    QString expected =
+        AppTexts::kReport() + name
+        + QStringLiteral("Correct: 2/4Incorrect Selections: 2Percentage: 50.0 %Time: 1:07");
+    if (kind == int(ReportRules::ReportKind::Wordlist))
+        expected += AppTexts::kClozeAnalysis() + wrongTries;
+    else if (kind == int(ReportRules::ReportKind::Cloze))
+        expected += AppTexts::kClozePassage()
+                    + ReportRules::passageText(Globals::EditedWords, Globals::TotalWordCount);
+    QCOMPARE(all, expected.remove(QRegularExpression(QStringLiteral("\\s"))));
 }
 
 QTEST_MAIN(TestReportWnd)
