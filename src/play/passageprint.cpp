@@ -7,6 +7,7 @@
 #include "platform/printsetup.h"
 #include "play/mainwindow.h"
 #include "reports/namewnd.h"
+#include "reports/reportrules.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+
+#include <cmath>
 
 // ---- the block printer ----
 
@@ -126,15 +129,27 @@ void MainWindow::PrintCloze()
     font.setUnderline(false);
     font.setPointSize(14);
     p.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
     const QString name = Globals::PlayerName;
-    if (!name.isEmpty())
-        p.drawText(QPointF((W - p.fontMetrics().horizontalAdvance(name)) / 2.0, 60), name);
+    const int nameWidth = p.fontMetrics().horizontalAdvance(name);
+    // A name wider than the page less 60 starts at 30 and wraps there; the
+    // passage begins under its last line.
+    int below = 0;
+    if (nameWidth > W - 60) {
+        const QStringList lines = ReportRules::printLines(
+            name, W - 60, [&metrics](const QString &t) { return metrics.horizontalAdvance(t); });
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            p.drawText(QPointF(30, 60 + double(k) * metrics.height()), lines[k]);
+        below = int(std::ceil(double(lines.size() - 1) * metrics.height()));
+    } else if (!name.isEmpty()) {
+        p.drawText(QPointF((W - nameWidth) / 2.0, 60), name);
+    }
 
     StyledTextPrinter text(*ClozePassageEditField->document(), &printer, W - 50);
     int pages = 0;
     while (!text.atEnd()) {
         if (pages == 0)
-            text.drawBlock(p, 40, 60, H - 90);
+            text.drawBlock(p, 40, 60 + below, H - 90 - below);
         else
             text.drawBlock(p, 40, 10, H - 20);
         if (!text.atEnd()) {

@@ -102,6 +102,8 @@ private slots:
     void escapeLeavesTheNameSheetOpen();
     void longPassageOnSeveralPages();
     void pageLayoutInPoints();
+    void longNameWrapsWithinTheMargins_data();
+    void longNameWrapsWithinTheMargins();
     void pageSetupOnceConfirmed();
     void cancelledPrintDialogPrintsNothing();
     void blockPrinterAlwaysAdvances();
@@ -316,6 +318,59 @@ void TestPrint::pageLayoutInPoints()
             printed += word.text == QLatin1String("Line") ? 1 : 0;
     }
     QCOMPARE(printed, 120);
+}
+
+void TestPrint::longNameWrapsWithinTheMargins_data()
+{
+    QTest::addColumn<QString>("name");
+    QStringList words;
+    while (words.join(QLatin1Char(' ')).size() < 300)
+        words << QStringLiteral("Bartholomew");
+    QTest::newRow("300 characters in words") << words.join(QLatin1Char(' ')).left(300);
+    QTest::newRow("300 characters in one word") << QString(300, QLatin1Char('m'));
+}
+
+void TestPrint::longNameWrapsWithinTheMargins()
+{
+    // From x 30 within W - 60, its lines one under the other from the baseline
+    // at 60; the passage begins under the last one.
+    QFETCH(QString, name);
+    PdfDialogs dialogs;
+    dialogs.pdf = dir.filePath(QStringLiteral("longname.pdf"));
+    Globals::PageSetup = QStringLiteral("page=0&margins=36,36,36,36");
+    Globals::PlayerName = name;
+    w->ClozePassageEditField->setPlainText(QStringLiteral("Harbour lights over the quay."));
+    dialogs.printAnswers << true;
+    w->PrintCloze();
+    const QList<QList<Word>> pages = pdfWords(dialogs.pdf);
+    QCOMPARE(pages.size(), 1);
+    const QRectF area = dialogs.drawingArea;
+    const QList<Word> &page = pages[0];
+    QCOMPARE(page[0].text + QLatin1Char(' ') + page[1].text, QStringLiteral("Cloze Passage"));
+    QString printed;
+    QList<double> bottoms;
+    qsizetype i = 2;
+    for (; i < page.size() && page[i].text != QLatin1String("Harbour"); ++i) {
+        const Word &word = page[i];
+        printed += word.text;
+        QVERIFY2(word.box.left() >= area.left() + 30 - 0.5
+                     && word.box.right() <= area.right() - 30 + 0.5,
+                 qPrintable(word.text));
+        if (bottoms.isEmpty() || word.box.bottom() > bottoms.last() + 1)
+            bottoms << word.box.bottom();
+    }
+    QCOMPARE(printed, QString(name).remove(QLatin1Char(' ')));
+    QVERIFY(bottoms.size() >= 2);
+    QFont times(QStringLiteral("Times"));
+    times.setPixelSize(14);
+    const QFontMetricsF fm(times);
+    QVERIFY(qAbs(page[2].box.bottom() - fm.descent() - (area.top() + 60)) <= 1.0);
+    // The passage's first line at the top of its block, under the name's last baseline.
+    QVERIFY(i < page.size());
+    const double lastBaseline = bottoms.last() - fm.descent();
+    QVERIFY2(qAbs(page[i].box.top() - lastBaseline) <= 1.0,
+             qPrintable(QStringLiteral("%1 %2").arg(page[i].box.top()).arg(lastBaseline)));
+    QVERIFY(lastBaseline > area.top() + 60 + fm.height());
 }
 
 void TestPrint::pageSetupOnceConfirmed()
