@@ -141,4 +141,6 @@ public:
     static QString kDictInstructions(const QString &language = {});
     static QString kMsg10Copyright(const QString &language = {});
     static QString kCancel(const QString &language = {});
+    // "%1": the printed file's path.
+    static QString kPrintNotWritten(const QString &language = {});
 };

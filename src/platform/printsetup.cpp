@@ -1,13 +1,20 @@
 #include "platform/printsetup.h"
 
+#include "model/texts.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QUrlQuery>
+
+#include <unistd.h>
 
 namespace PrintSetup {
 
@@ -75,6 +82,74 @@ void apply(QPrinter &printer, const QString &setup)
 Result runPageSetup(QPrinter &printer, QWidget *parent)
 {
     return Dialogs::provider().pageSetup(&printer, parent) ? Result::Confirmed : Result::Cancelled;
+}
+
+Job::Job(QPrinter &printer) : m_printer(printer), m_file(printer.outputFileName())
+{
+    if (m_file.isEmpty()) {
+        printer.setResolution(72);
+        return;
+    }
+    m_pdf.open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(&m_pdf);
+    m_writer->setPageLayout(printer.pageLayout());
+    m_writer->setResolution(72);
+    m_writer->setTitle(printer.docName());
+    m_writer->setCreator(printer.creator());
+}
+
+Job::~Job() = default;
+
+QPagedPaintDevice &Job::device()
+{
+    if (m_writer)
+        return *m_writer;
+    return m_printer;
+}
+
+namespace {
+
+// The bytes replace the file at path, or nothing changes: written unbuffered
+// in one piece (after a failed write the file system is not asked again),
+// synced, and only then renamed over the old file. Only a regular file is
+// replaced.
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *why)
+{
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        *why = QDir::toNativeSeparators(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *why = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
+        *why = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Job::finish(QWidget *parent)
+{
+    if (!m_writer)
+        return true;
+    QString why;
+    if (replaceFile(m_file, m_pdf.data(), &why))
+        return true;
+    Dialogs::message(Dialogs::Icon::Stop,
+                     AppTexts::kPrintNotWritten().arg(QDir::toNativeSeparators(m_file)), why,
+                     {Dialogs::Button::OK}, Dialogs::Button::OK, parent);
+    return false;
 }
 
 } // namespace PrintSetup

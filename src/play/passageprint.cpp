@@ -112,11 +112,11 @@ void MainWindow::PrintCloze()
         return;
 
     // One unit is one point, the units of the page's positions.
-    printer.setResolution(72);
+    PrintSetup::Job job(printer);
+    QPagedPaintDevice &page = job.device();
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&page))
         return;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const int W = page.width();
     const int H = page.height();
 
@@ -129,7 +129,7 @@ void MainWindow::PrintCloze()
     font.setUnderline(false);
     font.setPointSize(14);
     p.setFont(font);
-    const QFontMetricsF metrics(font, &printer);
+    const QFontMetricsF metrics(font, &page);
     const QString name = Globals::PlayerName;
     const int nameWidth = p.fontMetrics().horizontalAdvance(name);
     // A name wider than the page less 60 starts at 30 and wraps there; the
@@ -145,7 +145,7 @@ void MainWindow::PrintCloze()
         p.drawText(QPointF((W - nameWidth) / 2.0, 60), name);
     }
 
-    StyledTextPrinter text(*ClozePassageEditField->document(), &printer, W - 50);
+    StyledTextPrinter text(*ClozePassageEditField->document(), &page, W - 50);
     int pages = 0;
     while (!text.atEnd()) {
         if (pages == 0)
@@ -154,8 +154,9 @@ void MainWindow::PrintCloze()
             text.drawBlock(p, 40, 10, H - 20);
         if (!text.atEnd()) {
             ++pages;
-            printer.newPage();
+            page.newPage();
         }
     }
     p.end();
+    job.finish(this);
 }

@@ -185,28 +185,25 @@ void ReportWnd::PrintReport(ReportRules::ReportKind kind)
     }
 
     // One unit is one point: the page is laid out in points.
-    printer.setResolution(72);
+    PrintSetup::Job job(printer);
+    QPagedPaintDevice &page = job.device();
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&page))
         return;
     Metrics m;
-    m.width = [&printer](int size, const QString &text) {
-        return QFontMetricsF(times(size, false), &printer).horizontalAdvance(text);
+    m.width = [&page](int size, const QString &text) {
+        return QFontMetricsF(times(size, false), &page).horizontalAdvance(text);
     };
-    m.height = [&printer](int size) {
-        return QFontMetricsF(times(size, false), &printer).height();
-    };
-    m.descent = [&printer](int size) {
-        return QFontMetricsF(times(size, false), &printer).descent();
-    };
+    m.height = [&page](int size) { return QFontMetricsF(times(size, false), &page).height(); };
+    m.descent = [&page](int size) { return QFontMetricsF(times(size, false), &page).descent(); };
 
     p.setPen(QPen(Qt::black, 1));
-    int page = 0;
-    for (const PlacedLine &line : layoutPages(reportPage(kind, printer.width(), in, m),
-                                              printer.width(), printer.height(), m)) {
-        if (line.page > page) {
-            printer.newPage();
-            page = line.page;
+    int onPage = 0;
+    for (const PlacedLine &line :
+         layoutPages(reportPage(kind, page.width(), in, m), page.width(), page.height(), m)) {
+        if (line.page > onPage) {
+            page.newPage();
+            onPage = line.page;
         }
         if (line.text.isEmpty())
             continue;
@@ -214,4 +211,5 @@ void ReportWnd::PrintReport(ReportRules::ReportKind kind)
         p.drawText(QPointF(line.x, line.y), line.text);
     }
     p.end();
+    job.finish();
 }

@@ -20,6 +20,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // The scripted dialogs, with a print dialog that prints to a PDF file.
@@ -107,6 +110,8 @@ private slots:
     void pageSetupOnceConfirmed();
     void cancelledPrintDialogPrintsNothing();
     void blockPrinterAlwaysAdvances();
+    void unwrittenFileSaysSo_data();
+    void unwrittenFileSaysSo();
 
 private:
     MainWindow *w = nullptr;
@@ -433,6 +438,84 @@ void TestPrint::blockPrinterAlwaysAdvances()
         ++blocks;
     }
     QCOMPARE(blocks, 3);
+}
+
+void TestPrint::unwrittenFileSaysSo_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QByteArray>("before"); // the file's bytes before the print; empty: no file
+    QTest::newRow("folder that cannot be made") << "regular-file/out.pdf" << false << QByteArray();
+    QTest::newRow("full disk") << "full.pdf" << true << QByteArray();
+    QTest::newRow("full disk, an older printout kept")
+        << "older.pdf" << true << QByteArray("%PDF-1.4 older printout");
+}
+
+void TestPrint::unwrittenFileSaysSo()
+{
+    // Nothing half-written is left: no empty file, the older one unchanged,
+    // no temporary file beside it; a box names the file.
+    QFETCH(QString, where);
+    QFETCH(bool, fullDisk);
+    QFETCH(QByteArray, before);
+    QTemporaryDir folder;
+    QFile regular(folder.filePath(QStringLiteral("regular-file")));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    PdfDialogs dialogs;
+    dialogs.pdf = folder.filePath(where);
+    if (!before.isEmpty()) {
+        QFile older(dialogs.pdf);
+        QVERIFY(older.open(QIODevice::WriteOnly) && older.write(before) == before.size());
+    }
+    Globals::PageSetup = QStringLiteral("page=0");
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QStringLiteral("line%1 of {%1}________________ text.").arg(i);
+    w->ClozePassageEditField->setPlainText(lines.join(QLatin1Char('\n')));
+    dialogs.printAnswers << true;
+
+    // A full disk without root: the process may write no file longer than 1000 bytes.
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (fullDisk) {
+        rlimit full = old;
+        full.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    }
+    w->PrintCloze();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    const Dialogs::Message box = dialogs.messages[0];
+    QCOMPARE(box.icon, Dialogs::Icon::Stop);
+    QCOMPARE(box.text,
+             QStringLiteral(
+                 "The printed file \u201c%1\u201d could not be written: nothing was printed to it.")
+                 .arg(QDir::toNativeSeparators(dialogs.pdf)));
+    QVERIFY(!box.informative.isEmpty());
+    if (before.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(dialogs.pdf));
+    } else {
+        QFile older(dialogs.pdf);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), before);
+    }
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected{QStringLiteral("regular-file")};
+    if (!before.isEmpty())
+        expected.prepend(QFileInfo(dialogs.pdf).fileName());
+    QCOMPARE(left, expected);
+
+    // With room again the same print is whole.
+    dialogs.messages.clear();
+    dialogs.pdf = folder.filePath(QStringLiteral("room.pdf"));
+    dialogs.printAnswers << true;
+    w->PrintCloze();
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(pdfPages(dialogs.pdf).join(QString()).contains(QStringLiteral("line200 of")));
 }
 
 QTEST_MAIN(TestPrint)

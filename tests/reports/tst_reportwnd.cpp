@@ -178,6 +178,7 @@ private slots:
     void longNameWrapsFrom30();
     void longReportsStayOnThePage_data();
     void longReportsStayOnThePage();
+    void unwrittenReportSaysSo();
 
 private:
     // Plays kPassage to its end with two wrong tries, the clock at 1:07; the
@@ -735,6 +736,24 @@ void TestReportWnd::longReportsStayOnThePage()
         expected += AppTexts::kClozePassage()
                     + ReportRules::passageText(Globals::EditedWords, Globals::TotalWordCount);
     QCOMPARE(all, expected.remove(QRegularExpression(QStringLiteral("\\s"))));
+}
+
+void TestReportWnd::unwrittenReportSaysSo()
+{
+    QTemporaryDir folder;
+    QFile regular(folder.filePath(QStringLiteral("regular-file")));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    dialogs->pdf = folder.filePath(QStringLiteral("regular-file/report.pdf"));
+    Globals::SelectedWordCount = 5;
+    dialogs->pageSetupAnswers << true;
+    dialogs->printAnswers << true;
+    ReportWnd::PrintreportOnly();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Stop);
+    QVERIFY(dialogs->messages[0].text.contains(dialogs->pdf));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"regular-file"});
 }
 
 QTEST_MAIN(TestReportWnd)
