@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/resources.h"
 #include "model/colours.h"
+#include "model/texts.h"
 #include "platform/appearance.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -176,13 +178,25 @@ void AboutWindow::Event_Activate()
 
 void AboutWindow::PellamyButton_Action()
 {
-    Dialogs::provider().openUrl(QUrl(QStringLiteral(VANTOLI_MAKER_URL)));
+    openLink(QUrl(QStringLiteral(VANTOLI_MAKER_URL)), QStringLiteral(VANTOLI_MAKER_URL));
 }
 
 void AboutWindow::EmailButton_Action()
 {
     // Passed exactly as written: the query is already encoded.
-    Dialogs::provider().openUrl(QUrl(BugReportUrl(), QUrl::StrictMode));
+    openLink(QUrl(BugReportUrl(), QUrl::StrictMode), QStringLiteral(VANTOLI_SUPPORT_ADDRESS));
+}
+
+void AboutWindow::openLink(const QUrl &url, const QString &address)
+{
+    // A link that does nothing visible leaves the user guessing: with no
+    // program for it, the address is given to be used by hand.
+    QPointer<AboutWindow> window = this;
+    Dialogs::provider().openUrl(url, [window, address](bool opened) {
+        if (!opened)
+            Dialogs::message(Dialogs::Icon::Caution, AppTexts::kLinkNotOpened().arg(address), {},
+                             {Dialogs::Button::OK}, Dialogs::Button::OK, window.data());
+    });
 }
 
 void AboutWindow::changeEvent(QEvent *event)

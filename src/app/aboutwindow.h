@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QUrl;
 class QTabWidget;
 class PictureCanvas;
 
@@ -52,6 +53,8 @@ protected:
 
 private:
     void showTab(int index);
+    // Opens a link; says so, naming address, when no program opened it.
+    void openLink(const QUrl &url, const QString &address);
     QList<QWidget *> m_aboutTab;
     QList<QWidget *> m_creditsTab;
     bool m_panelShown = true;

@@ -137,6 +137,7 @@ constexpr Entry kTable[] = {
     {"App.kMsg10Copyright", "The Vantoli Player is used to play clozes made with Vantoli."},
     {"App.kCancel", "Cancel"},
     {"App.kPrintNotWritten", "The printed file \u201c%1\u201d could not be written: nothing was printed to it."},
+    {"App.kLinkNotOpened", "No web browser or mail program opened the address \u201c%1\u201d."},
 };
 } // namespace
 // clang-format on
@@ -291,4 +292,5 @@ QString AppTexts::kDictInstructions(const QString &language) { return lookup(kTa
 QString AppTexts::kMsg10Copyright(const QString &language) { return lookup(kTable[126].key, kTable[126].english, language); }
 QString AppTexts::kCancel(const QString &language) { return lookup(kTable[127].key, kTable[127].english, language); }
 QString AppTexts::kPrintNotWritten(const QString &language) { return lookup(kTable[128].key, kTable[128].english, language); }
+QString AppTexts::kLinkNotOpened(const QString &language) { return lookup(kTable[129].key, kTable[129].english, language); }
 // clang-format on

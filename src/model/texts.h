@@ -143,4 +143,6 @@ public:
     static QString kCancel(const QString &language = {});
     // "%1": the printed file's path.
     static QString kPrintNotWritten(const QString &language = {});
+    // "%1": the address that no program opened.
+    static QString kLinkNotOpened(const QString &language = {});
 };

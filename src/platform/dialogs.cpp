@@ -163,23 +163,24 @@ bool QtProvider::print(QPrinter *printer, QWidget *parent)
 
 int QtProvider::exec(QDialog *dialog) { return dialog->exec(); }
 
-bool QtProvider::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+namespace {
 
-void QtProvider::openDocument(const QString &path, std::function<void(bool opened)> done)
+// Qt starts the desktop's opener detached and so reports success even when
+// the desktop has no program for the address: run the opener ourselves and
+// listen for its answer.
+void openWithDesktop(const QString &argument, const QUrl &url,
+                     std::function<void(bool opened)> done)
 {
-    // Qt starts the desktop's opener detached and so reports success even when
-    // the desktop has no program for the file: run the opener ourselves and
-    // listen for its answer.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        done(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
+        done(QDesktopServices::openUrl(url));
         return;
     }
     // Not parented: a viewer still open when the program quits must not be ended
     // with it, as a QProcess ends its process when it is destroyed.
     auto *process = new QProcess;
     process->setProgram(opener);
-    process->setArguments({path});
+    process->setArguments({argument});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
@@ -201,6 +202,18 @@ void QtProvider::openDocument(const QString &path, std::function<void(bool opene
                              answer(false);
                      });
     process->start();
+}
+
+} // namespace
+
+void QtProvider::openUrl(const QUrl &url, std::function<void(bool opened)> done)
+{
+    openWithDesktop(url.toString(QUrl::FullyEncoded), url, std::move(done));
+}
+
+void QtProvider::openDocument(const QString &path, std::function<void(bool opened)> done)
+{
+    openWithDesktop(path, QUrl::fromLocalFile(path), std::move(done));
 }
 
 void QtProvider::beep() { QApplication::beep(); }
@@ -245,15 +258,15 @@ int ScriptedProvider::exec(QDialog *dialog)
     return QDialog::Rejected;
 }
 
-bool ScriptedProvider::openUrl(const QUrl &url)
+void ScriptedProvider::openUrl(const QUrl &url, std::function<void(bool opened)> done)
 {
     openedUrls.append(url);
-    return openUrlAnswers.isEmpty() ? true : openUrlAnswers.takeFirst();
+    done(openUrlAnswers.isEmpty() ? true : openUrlAnswers.takeFirst());
 }
 
 void ScriptedProvider::openDocument(const QString &path, std::function<void(bool opened)> done)
 {
-    done(openUrl(QUrl::fromLocalFile(path)));
+    openUrl(QUrl::fromLocalFile(path), std::move(done));
 }
 
 void ScriptedProvider::beep() { ++beeps; }

@@ -47,8 +47,9 @@ public:
     virtual bool print(QPrinter *printer, QWidget *parent) = 0;
     // Runs a dialog modally; returns its result code (QDialog::Accepted / Rejected).
     virtual int exec(QDialog *dialog) = 0;
-    // Opens an address with the desktop's default program.
-    virtual bool openUrl(const QUrl &url) = 0;
+    // Opens an address with the desktop's default program; done(false) when
+    // no program opened it (answered as openDocument does).
+    virtual void openUrl(const QUrl &url, std::function<void(bool opened)> done) = 0;
     // Opens a local file with the desktop's program for its type; done(false)
     // when no program could open it. The answer may come later, from the event
     // loop: a desktop without a program for the type only says so when it tries.
@@ -78,7 +79,7 @@ public:
     bool pageSetup(QPrinter *printer, QWidget *parent) override;
     bool print(QPrinter *printer, QWidget *parent) override;
     int exec(QDialog *dialog) override;
-    bool openUrl(const QUrl &url) override;
+    void openUrl(const QUrl &url, std::function<void(bool opened)> done) override;
     void openDocument(const QString &path, std::function<void(bool opened)> done) override;
     void beep() override;
 };
@@ -111,7 +112,7 @@ public:
     bool pageSetup(QPrinter *printer, QWidget *parent) override;
     bool print(QPrinter *printer, QWidget *parent) override;
     int exec(QDialog *dialog) override;
-    bool openUrl(const QUrl &url) override;
+    void openUrl(const QUrl &url, std::function<void(bool opened)> done) override;
     void openDocument(const QString &path, std::function<void(bool opened)> done) override;
     void beep() override;
 

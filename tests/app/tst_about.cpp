@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestAbout : public QObject {
@@ -24,6 +25,10 @@ private slots:
     void aboutOpensLight();
     void aboutInDarkKeepsBackgroundOnActivation();
     void aboutLinks();
+    void linkNoProgramOpenedSaysSo_data();
+    void linkNoProgramOpenedSaysSo();
+    void desktopOpenerIsHeard_data();
+    void desktopOpenerIsHeard();
     void aboutReopensFresh();
     void splashPlacement_data();
     void splashPlacement();
@@ -176,6 +181,73 @@ void TestAbout::aboutLinks()
                             "?subject=Bug%20Report&body=State:-%20Problem;%20OS%20Type;"
                             "%20Machine%20Specs;%20Printer"));
     QVERIFY(seam.messages.isEmpty());
+}
+
+void TestAbout::linkNoProgramOpenedSaysSo_data()
+{
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("web page") << false << QStringLiteral(VANTOLI_MAKER_URL);
+    QTest::newRow("bug report mail") << true << QStringLiteral(VANTOLI_SUPPORT_ADDRESS);
+}
+
+void TestAbout::linkNoProgramOpenedSaysSo()
+{
+    QFETCH(bool, mail);
+    QFETCH(QString, address);
+    Dialogs::ScriptedProvider seam;
+    seam.openUrlAnswers << false;
+    AboutWindow *about = AboutWindow::instance();
+    QTest::mouseClick(mail ? about->EmailButton : about->PellamyButton, Qt::LeftButton);
+    QCOMPARE(seam.openedUrls.size(), 1);
+    QCOMPARE(seam.messages.size(), 1);
+    const Dialogs::Message box = seam.messages[0];
+    QCOMPARE(box.text,
+             QStringLiteral("No web browser or mail program opened the address \u201c%1\u201d.")
+                 .arg(address));
+    QCOMPARE(box.icon, Dialogs::Icon::Caution);
+    QCOMPARE(box.parent, about);
+}
+
+void TestAbout::desktopOpenerIsHeard_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a program opened it") << 0 << true;
+    QTest::newRow("no program for it") << 3 << false;
+}
+
+void TestAbout::desktopOpenerIsHeard()
+{
+    // The desktop's opener is run and its answer waited for: Qt's own opener
+    // starts it detached and says "opened" whatever becomes of it.
+    QFETCH(int, exitCode);
+    QFETCH(bool, opened);
+    QTemporaryDir bin;
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(
+        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit %1\n")
+            .arg(exitCode)
+            .toUtf8());
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    int answers = 0;
+    bool answer = !opened;
+    const QUrl mail(AboutWindow::BugReportUrl(), QUrl::StrictMode);
+    Dialogs::QtProvider().openUrl(mail, [&](bool o) {
+        ++answers;
+        answer = o;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answers > 0, 30000);
+    qputenv("PATH", path);
+    QCOMPARE(answers, 1);
+    QCOMPARE(answer, opened);
+    QFile asked(bin.filePath(QStringLiteral("asked")));
+    QVERIFY(asked.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(asked.readAll()), AboutWindow::BugReportUrl());
 }
 
 void TestAbout::aboutReopensFresh()
