@@ -57,17 +57,6 @@ bool inFront(QWidget *main, const QList<QWidget *> &floating, QString *why)
     return true;
 }
 
-// Top half red, bottom half blue.
-QImage twoColourPicture(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    for (int y = size.height() / 2; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(0, 0, 255));
-    return image;
-}
-
 } // namespace
 
 class TestFloatingWindows : public QObject {
@@ -184,7 +173,7 @@ void TestFloatingWindows::pictureWindowFitsTheScreen()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->width(), 1300);
-    Globals::Clipart = twoColourPicture(picture);
+    Globals::Clipart = Looks::twoColourPicture(picture);
     w->Toolbar11->TBGraphic->setEnabled(true);
     w->Toolbar11->TBGraphic->trigger();
     GraphicWnd *g = GraphicWnd::instance();

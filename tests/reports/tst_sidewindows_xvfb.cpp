@@ -35,17 +35,6 @@ bool xclick(const QPoint &global)
                                        "click", "1"}) == 0;
 }
 
-// Top half red, bottom half blue.
-QImage twoColourPicture(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    for (int y = h / 2; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(0, 0, 255));
-    return image;
-}
-
 } // namespace
 
 class TestSideWindows : public QObject {
@@ -111,7 +100,7 @@ void TestSideWindows::pictureButtonShowsAndClosesThePicture()
     MainWindow *w = openMain(1300);
     QVERIFY(w);
     QCOMPARE(w->width(), 1300);
-    Globals::Clipart = twoColourPicture(300, 408);
+    Globals::Clipart = Looks::twoColourPicture({300, 408});
     QAction *button = w->Toolbar11->TBGraphic;
     button->setEnabled(true);
     QWidget *buttonWidget = w->Toolbar11->widgetForAction(button);
@@ -141,7 +130,7 @@ void TestSideWindows::pictureButtonShowsAndClosesThePicture()
     shot.save(screenshotPath(QStringLiteral("picture-window")));
 
     // A new picture is drawn at the next repaint; widened, it stretches.
-    Globals::Clipart = twoColourPicture(800, 600);
+    Globals::Clipart = Looks::twoColourPicture({800, 600});
     g->resize(900, 815);
     QTRY_COMPARE(g->width(), 900);
     QTRY_COMPARE(QColor(g->grab().toImage().pixel(890, 800)), QColor(Qt::blue));

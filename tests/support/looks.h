@@ -3,6 +3,7 @@
 // light one), and where the screenshots go to be looked at.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPalette>
 #include <QStyle>
 
@@ -28,6 +29,17 @@ inline QString screenshotPath(const QString &name)
     const QString dir = QStringLiteral(VANTOLI_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// A picture to recognise once drawn: top half red, bottom half blue.
+inline QImage twoColourPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = size.height() / 2; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    return image;
 }
 
 } // namespace Looks
