@@ -141,4 +141,8 @@ public:
     static QString kDictInstructions(const QString &language = {});
     static QString kMsg10Copyright(const QString &language = {});
     static QString kCancel(const QString &language = {});
+
+    // Texts of the program's own, beyond the specified table.
+    // Added to the save box when the shown passage is longer than a game file holds.
+    static QString kMsgSaveTooLong(const QString &language = {});
 };

@@ -1,6 +1,8 @@
 // The preferences file: five lines read at start-up and written whole on every save.
 #include "prefs/preferences.h"
 
+#include "files/filesupport.h"
+#include "formats/safewrite.h"
 #include "model/globals.h"
 #include "model/texts.h"
 #include "platform/dialogs.h"
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cmath>
@@ -28,22 +29,19 @@ constexpr int kLines = 5;
 
 QString &voiceName() { return VoiceGlobals::voices[3]; }
 
-// Atomic: an old file stays whole until the new one is complete.
+// An old file stays byte for byte as it was unless the new one is complete.
 bool writeFile(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(SavePreferences().toUtf8());
-    return file.commit();
+    return SafeWrite::replace(path, SavePreferences().toUtf8());
 }
 
-// The first five lines, or nothing when the file cannot be read at all.
+// The first five lines, or nothing when the file cannot be read at all (a
+// pipe or a device is no file to read: opening a pipe would wait for a writer).
 bool readFile(const QString &path, QString &text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!FileSupport::openForReading(file))
         return false;
     QByteArray bytes;
     for (int i = 0; i < kLines && !file.atEnd(); ++i) {
