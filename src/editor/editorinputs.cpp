@@ -97,7 +97,7 @@ QSize fittedSize(const QSize &size)
     return QSize(qMax(1, int(size.width() * f)), qMax(1, int(size.height() * f)));
 }
 
-PictureFile readPictureFile(const QString &path, QImage &picture)
+PictureFile readPictureFile(const QString &path, QImage &picture, QSize *claimedSize)
 {
     picture = QImage();
     // Opening a pipe would wait for a writer; a device is no picture either.
@@ -109,6 +109,8 @@ PictureFile readPictureFile(const QString &path, QImage &picture)
     if (format != "png" && format != "jpeg")
         return PictureFile::NotAPicture;
     const QSize claimed = probe.size();
+    if (claimedSize)
+        *claimedSize = claimed;
     // A picture larger than a saved game's reader takes would be lost at the
     // next load: it is made to fit here, while decoding.
     if (!claimed.isValid() || fittedSize(claimed) == claimed) {
@@ -138,8 +140,8 @@ PictureFile readPictureFile(const QString &path, QImage &picture)
 QImage readPicture(const QString &path)
 {
     QImage picture;
-    if (readPictureFile(path, picture) == PictureFile::TooLarge) {
-        const QSize claimed = QImageReader(path).size();
+    QSize claimed;
+    if (readPictureFile(path, picture, &claimed) == PictureFile::TooLarge) {
         Dialogs::message(Dialogs::Icon::Caution,
                          QStringLiteral("The picture \u201c%1\u201d is too large to be used.")
                              .arg(QFileInfo(path).fileName()),

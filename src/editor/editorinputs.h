@@ -42,8 +42,8 @@ enum class PictureFile { Ok, NotAPicture, TooLarge };
 // fittedSize, keeping its shape. NotAPicture (no message: the editor takes
 // whatever the reader gives) for anything else, a pipe or device included, or
 // when it cannot be decoded; TooLarge when it needed scaling and the decoder
-// could not make it at any size it tried.
-PictureFile readPictureFile(const QString &path, QImage &picture);
+// could not make it at any size it tried. claimed: the size the file gives.
+PictureFile readPictureFile(const QString &path, QImage &picture, QSize *claimed = nullptr);
 // readPictureFile's picture; a picture too large to be used is said so in a
 // box and gives a null image, as anything that is not a picture does.
 QImage readPicture(const QString &path);

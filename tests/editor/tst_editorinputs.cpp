@@ -307,6 +307,8 @@ void TestEditorInputs::pictureFiles()
         QCOMPARE(dialogs.messages[0].text,
                  QString("The picture \u201c%1\u201d is too large to be used.").arg(name));
         QCOMPARE(dialogs.messages[0].icon, Dialogs::Icon::Caution);
+        const QString side = name.contains("65000") ? "65000" : "16000";
+        QVERIFY(dialogs.messages[0].informative.contains(QString("%1 \u00d7 %1").arg(side)));
     }
 }
 
