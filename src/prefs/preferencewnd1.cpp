@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
@@ -140,13 +139,7 @@ void PreferenceWnd1::Event_Open()
         SelectSavedVoice();
     drawPicture();
 
-    const QStringList families = QFontDatabase::families();
-    FontPopupMenu->setRows(families);
-    const MainWindow *w = MainWindow::instance();
-    FontPopupMenu->setListIndex(
-        FontChoice::fontRow(families, w->PassageFontFamily(), Preferences::defaultfont));
-    SizePopupMenu->setListIndex(FontChoice::sizeRow(FontChoice::sizeRows(), w->PassageFontSize(),
-                                                    Preferences::defaultfontsize));
+    preselectFont(FontPopupMenu, SizePopupMenu);
 
     CheckBox1->setChecked(Globals::Playsound);
 }
@@ -227,7 +220,8 @@ void PreferenceWnd1::CheckBox1_Action() { Globals::Playsound = CheckBox1->isChec
 void PreferenceWnd1::PopupMenu4_Change()
 {
     VoiceChoice::State s = VoiceChoice::current();
-    VoiceChoice::choose(s, SpeechSynthesizer::voices(), PopupMenu4->currentText());
+    VoiceChoice::choose(s, SpeechSynthesizer::voices(), PopupMenu4->listIndex(),
+                        PopupMenu4->currentText());
     VoiceChoice::store(s);
 }
 
