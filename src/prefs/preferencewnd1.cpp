@@ -163,7 +163,10 @@ void PreferenceWnd1::SelectSavedVoice()
     VoiceChoice::State s = VoiceChoice::current();
     const int row = VoiceChoice::savedVoiceRow(s, voices);
     VoiceChoice::store(s);
+    // Its row's change need not look over the whole catalogue again.
+    m_savedVoice = row - 1;
     PopupMenu4->setListIndex(row); // runs PopupMenu4_Change
+    m_savedVoice = -1;
     s = VoiceChoice::current();
     VoiceChoice::afterSavedVoiceSelected(s, voices);
     VoiceChoice::store(s);
@@ -221,7 +224,7 @@ void PreferenceWnd1::PopupMenu4_Change()
 {
     VoiceChoice::State s = VoiceChoice::current();
     VoiceChoice::choose(s, SpeechSynthesizer::voices(), PopupMenu4->listIndex(),
-                        PopupMenu4->currentText());
+                        PopupMenu4->currentText(), m_savedVoice);
     VoiceChoice::store(s);
 }
 
