@@ -8,11 +8,9 @@
 
 #include "platform/popupmenu.h"
 #include "prefs/fontchoice.h"
-#include "prefs/voicechoice.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
