@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/speech.h"
 #include "play/mainwindow.h"
+#include "prefs/fontchoice.h"
+#include "prefs/voicechoice.h"
 #include "prefs/voiceglobals.h"
 
 #include <QDir>
@@ -105,7 +107,7 @@ void LoadPreferences(const QString &text)
         lines.append(QString());
     voiceName() = lines[0];
     defaultfont = lines[1];
-    defaultfontsize = sizeFromLine(lines[2]);
+    defaultfontsize = FontChoice::drawableSize(defaultfont, sizeFromLine(lines[2]));
     VoiceGlobals::defaultvoicename = lines[3];
     Globals::Playsound = lines[4] == QLatin1String("True");
 
@@ -116,7 +118,9 @@ void LoadPreferences(const QString &text)
 
 QString SavePreferences()
 {
-    const QStringList lines{voiceName(), defaultfont, QString::number(defaultfontsize),
+    // A file written before the voice popup's first row stopped naming a voice may hold its text.
+    const QString name = voiceName() == VoiceChoice::kNoVoiceRow ? QString() : voiceName();
+    const QStringList lines{name, defaultfont, QString::number(defaultfontsize),
                             VoiceGlobals::defaultvoicename,
                             Globals::Playsound ? QStringLiteral("True") : QStringLiteral("False")};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

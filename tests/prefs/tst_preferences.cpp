@@ -87,8 +87,8 @@ void TestPreferences::readAtStartup_data()
     QTest::newRow("size with words after it") << QByteArray("\nF\n20 points\n\nTrue\n") << "" << "F" << qint64(20)
                                               << "" << true;
     QTest::newRow("size of letters") << QByteArray("\nF\nabc\n\nTrue\n") << "" << "F" << qint64(0) << "" << true;
-    QTest::newRow("size past any font") << QByteArray("\nF\n99999999999999999999\n\nTrue\n") << "" << "F"
-                                        << qint64(2147483647) << "" << true;
+    QTest::newRow("size past any font: the largest row") << QByteArray("\nF\n99999999999999999999\n\nTrue\n")
+                                                         << "" << "F" << qint64(36) << "" << true;
     QTest::newRow("sound False") << QByteArray("\nF\n18\n\nFalse\n") << "" << "F" << qint64(18) << "" << false;
     QTest::newRow("sound true in small letters") << QByteArray("\nF\n18\n\ntrue\n") << "" << "F" << qint64(18)
                                                  << "" << false;
@@ -142,8 +142,8 @@ void TestPreferences::fontAppliedAtStartup_data()
     QTest::newRow("36: list 18") << QByteArray("\nDejaVu Sans\n36\n\nTrue\n") << "DejaVu Sans" << 36.0 << 36 << 18;
     QTest::newRow("size of letters: default size, list 14")
         << QByteArray("\nDejaVu Sans\nabc\n\nTrue\n") << "DejaVu Sans" << 0.0 << 0 << 14;
-    QTest::newRow("size past any font") << QByteArray("\nDejaVu Sans\n99999999999999999999\n\nTrue\n") << "DejaVu Sans"
-                                        << 2147483647.0 << 2147483647 << 18;
+    QTest::newRow("size past any font: the largest row")
+        << QByteArray("\nDejaVu Sans\n99999999999999999999\n\nTrue\n") << "DejaVu Sans" << 36.0 << 36 << 18;
     QTest::newRow("no font named: nothing applied") << QByteArray("\n\n24\n\nTrue\n") << "System" << 0.0 << 0 << 0;
 }
 
