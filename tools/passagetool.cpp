@@ -10,6 +10,7 @@
 // JPEG beside the source, stored as JPEG.
 #include "formats/binarystream.h"
 #include "formats/passageformat.h"
+#include "formats/safewrite.h"
 #include "model/globals.h"
 #include "model/passagebuilder.h"
 #include "model/passagerecord.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -112,9 +112,7 @@ int build(const QString &sourcePath, const QString &outPath)
         err << "the passage does not fit the passage format (too long, or an item over 255 bytes)\n";
         return 1;
     }
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data()) != bytes.data().size()
-        || !file.commit()) {
+    if (!SafeWrite::replace(outPath, bytes.data())) {
         err << "writing " << outPath << " failed\n";
         return 1;
     }

@@ -355,23 +355,19 @@ App::DocumentKind App::KindOfDocument(const QString &fileName)
 
 void App::Event_OpenDocument(const QString &path)
 {
-    if (!path.isEmpty()) {
-        const QString name = QFileInfo(path).fileName();
-        switch (KindOfDocument(name)) {
-        case DocumentKind::Game:
+    const QString name = QFileInfo(path).fileName();
+    const DocumentKind kind = path.isEmpty() ? DocumentKind::None : KindOfDocument(name);
+    // Only a document that replaces the running game asks to save it first.
+    if (kind != DocumentKind::None && SaveChangedGameFirst()) {
+        if (kind == DocumentKind::Game) {
             LoadClozeGame(path);
-            break;
-        case DocumentKind::Passage: {
+        } else {
             NewCloze();
             LoadCloze(path);
             ClozeFile = path;
             MainWindow *w = MainWindow::instance();
             w->FileNameEditField->setText(name);
             w->UpdateDisplay(true, false);
-            break;
-        }
-        case DocumentKind::None:
-            break;
         }
     }
     RefreshMenuBar();

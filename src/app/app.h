@@ -12,6 +12,7 @@
 class MainMenuBar;
 class QIcon;
 class QPrinter;
+class QWidget;
 
 class App : public QObject, public AppTexts {
     Q_OBJECT
@@ -43,6 +44,12 @@ public:
     static void OpenClozeFile(bool unused = false);
     // True when the game was saved (false: cancelled or failed).
     static bool SaveClozeGameFile();
+    // Asked before anything replaces the running game or the main window
+    // closes: while the game is changed, "Save Cloze Passage?" (or "Save file
+    // <name> first?") with Yes, No and Cancel. True to go on: nothing changed,
+    // No, or Yes and the game saved. False keeps everything: Cancel, or Yes and
+    // the save cancelled or failed.
+    static bool SaveChangedGameFirst(QWidget *parent = nullptr);
     static void OpenClozeGameFile();
 
     // ---- start-up, menus, documents from the desktop ----

@@ -15,7 +15,8 @@ void App::OpenExample(const QString &fileName, const QString &shownName)
     const QString path = Resources::file(fileName);
     if (path.isEmpty())
         return;
-    // No question first: an example always replaces what is on screen.
+    if (!SaveChangedGameFirst())
+        return;
     NewCloze();
     LoadCloze(path);
     Event_EnableMenuItems();

@@ -3,7 +3,9 @@
 
 #include "app/filetypegroup1.h"
 #include "formats/picturecodec.h"
+#include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -95,19 +97,62 @@ QSize fittedSize(const QSize &size)
     return QSize(qMax(1, int(size.width() * f)), qMax(1, int(size.height() * f)));
 }
 
-QImage readPicture(const QString &path)
+PictureFile readPictureFile(const QString &path, QImage &picture, QSize *claimedSize)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
+    picture = QImage();
+    // Opening a pipe would wait for a writer; a device is no picture either.
+    if (!QFileInfo(path).isFile())
+        return PictureFile::NotAPicture;
+    QImageReader probe(path);
+    probe.setDecideFormatFromContent(true);
+    const QByteArray format = probe.format();
     if (format != "png" && format != "jpeg")
-        return {};
+        return PictureFile::NotAPicture;
+    const QSize claimed = probe.size();
+    if (claimedSize)
+        *claimedSize = claimed;
     // A picture larger than a saved game's reader takes would be lost at the
     // next load: it is made to fit here, while decoding.
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && fittedSize(claimed) != claimed)
-        reader.setScaledSize(fittedSize(claimed));
-    return reader.read();
+    if (!claimed.isValid() || fittedSize(claimed) == claimed) {
+        picture = probe.read();
+        return picture.isNull() ? PictureFile::NotAPicture : PictureFile::Ok;
+    }
+    // The JPEG decoder scales by 1/2, 1/4 or 1/8 and then allocates what it
+    // decoded, which Qt refuses past 128 MB: a 16000 x 16000 picture decodes
+    // at a quarter, not at a half. PNG decodes whole unless Qt can scale its
+    // rows as it reads them.
+    QSize tried;
+    for (const int step : {1, 2, 4, 8}) {
+        const QSize target = fittedSize(claimed / step);
+        if (target == tried || target.isEmpty())
+            continue;
+        tried = target;
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setScaledSize(target);
+        picture = reader.read();
+        if (!picture.isNull())
+            return PictureFile::Ok;
+    }
+    return PictureFile::TooLarge;
+}
+
+QImage readPicture(const QString &path)
+{
+    QImage picture;
+    QSize claimed;
+    if (readPictureFile(path, picture, &claimed) == PictureFile::TooLarge) {
+        Dialogs::message(Dialogs::Icon::Caution,
+                         QStringLiteral("The picture \u201c%1\u201d is too large to be used.")
+                             .arg(QFileInfo(path).fileName()),
+                         QStringLiteral("It is %1 \u00d7 %2 pixels. Scale it down, or choose "
+                                        "another picture.")
+                             .arg(claimed.width())
+                             .arg(claimed.height()),
+                         {Dialogs::Button::OK}, Dialogs::Button::OK,
+                         QApplication::activeModalWidget());
+    }
+    return picture;
 }
 
 bool dropAccepted(const QMimeData *mime)

@@ -1,7 +1,8 @@
 #pragma once
 // The rules behind the editor sheet's inputs, free of any window: line ends,
 // the two number fields, reading a text file, and taking a picture from a
-// file or a drop.
+// file or a drop (a picture too large to be used is said so in a box, through
+// the dialog seam).
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -36,12 +37,20 @@ double extraWords(const QString &field);
 // A size scaled down, keeping its shape, to at most the pixels a saved game's
 // picture may claim; a size within that bound is returned as it is.
 QSize fittedSize(const QSize &size);
-// A PNG or JPEG file as a picture, made to fit fittedSize; a null image for
-// anything else or when it cannot be decoded.
+enum class PictureFile { Ok, NotAPicture, TooLarge };
+// A regular PNG or JPEG file as a picture, scaled while it is decoded to fit
+// fittedSize, keeping its shape. NotAPicture (no message: the editor takes
+// whatever the reader gives) for anything else, a pipe or device included, or
+// when it cannot be decoded; TooLarge when it needed scaling and the decoder
+// could not make it at any size it tried. claimed: the size the file gives.
+PictureFile readPictureFile(const QString &path, QImage &picture, QSize *claimed = nullptr);
+// readPictureFile's picture; a picture too large to be used is said so in a
+// box and gives a null image, as anything that is not a picture does.
 QImage readPicture(const QString &path);
 // Whether the well takes this drop: a picture, or a PNG or JPEG file.
 bool dropAccepted(const QMimeData *mime);
-// The first picture or picture file of a drop; a null image when none reads.
+// The first picture or picture file of a drop; a null image when none reads
+// (a file too large to be used is said so, as by readPicture).
 QImage pictureFromDrop(const QMimeData *mime);
 
 } // namespace EditorInputs

@@ -473,6 +473,8 @@ void PlayerOptionsWindow::DonePushButton_Action()
     const qint64 order = selectedIndex(RandomRadioButton, 3);
     const qint64 hint = selectedIndex(WordOptionsRadioButton, 0);
     const QImage picture = Temppic;
+    if (!App::SaveChangedGameFirst(this))
+        return;
 
     ParseText(EditorInputs::toBuilderText(typed));
     RemoveNthWord(*n);

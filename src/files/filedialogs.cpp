@@ -27,24 +27,26 @@ QString chooseFileToOpen(const QString &title, const FileType &type)
 }
 } // namespace
 
+bool App::SaveChangedGameFirst(QWidget *parent)
+{
+    if (!ClozeModified)
+        return true;
+    const QString question =
+        ClozeFile.isEmpty() ? kMsg1() : kMsg2() + QFileInfo(ClozeFile).fileName() + kMsg3();
+    using Dialogs::Button;
+    const Button answer = Dialogs::message(Dialogs::Icon::Question, question, {},
+                                           {Button::Yes, Button::No, Button::Cancel}, Button::Yes,
+                                           parent ? parent : FileSupport::dialogParent());
+    if (answer == Button::Yes)
+        // A game that was meant to be kept is not thrown away unsaved.
+        return SaveClozeGameFile();
+    return answer == Button::No;
+}
+
 void App::OpenClozeFile(bool)
 {
-    if (ClozeModified) {
-        const QString question = ClozeFile.isEmpty()
-            ? kMsg1()
-            : kMsg2() + QFileInfo(ClozeFile).fileName() + kMsg3();
-        const Dialogs::Button answer = Dialogs::message(
-            Dialogs::Icon::Question, question, {},
-            {Dialogs::Button::Yes, Dialogs::Button::No, Dialogs::Button::Cancel},
-            Dialogs::Button::Yes, FileSupport::dialogParent());
-        if (answer == Dialogs::Button::Yes) {
-            // A game that was meant to be kept is not thrown away unsaved.
-            if (!SaveClozeGameFile())
-                return;
-        } else if (answer != Dialogs::Button::No) {
-            return;
-        }
-    }
+    if (!SaveChangedGameFirst())
+        return;
 
     const QString path = chooseFileToOpen(kMsg4(), FileTypeGroup1::vantolifile());
     if (path.isEmpty()) {
@@ -96,6 +98,8 @@ bool App::SaveClozeGameFile()
 
 void App::OpenClozeGameFile()
 {
+    if (!SaveChangedGameFirst())
+        return;
     const QString path = chooseFileToOpen(kFileSave3(), FileTypeGroup1::vantoligame());
     if (path.isEmpty()) {
         Event_EnableMenuItems();

@@ -3,6 +3,7 @@
 #include "files/filesupport.h"
 #include "formats/gameformat.h"
 #include "formats/picturecodec.h"
+#include "formats/safewrite.h"
 #include "model/globals.h"
 #include "model/passagerecord.h"
 #include "platform/dialogs.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -124,15 +124,18 @@ void showGame(const GameData &g, const QString &path)
 
 bool App::SaveClozeGame(const QString &path)
 {
+    const GameData game = snapshot();
     QByteArray bytes;
-    if (!GameFormat::write(snapshot(), bytes)) {
-        Dialogs::stop(kMsgSaveProb(), FileSupport::dialogParent());
+    if (!GameFormat::write(game, bytes)) {
+        // A passage longer than the format holds can be played, never saved: say so.
+        const QString why =
+            game.PassageText.size() > GameFormat::MaxTextBytes ? kMsgSaveTooLong() : QString();
+        Dialogs::message(Dialogs::Icon::Stop, kMsgSaveProb(), why, {Dialogs::Button::OK},
+                         Dialogs::Button::OK, FileSupport::dialogParent());
         return false;
     }
-    // Written beside the old file and moved over it only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    // The old file stays as it was unless every byte of the new one is on the disk.
+    if (!SafeWrite::replace(path, bytes)) {
         Dialogs::stop(kMsgSaveProb(), FileSupport::dialogParent());
         return false;
     }

@@ -33,6 +33,8 @@ namespace GameFormat {
 
 // The picture length that stands for "no picture".
 constexpr qint32 NoPicture = 99;
+// The longest passage text a game holds, in UTF-8 bytes: its length is an Int16.
+constexpr qint64 MaxTextBytes = 32767;
 
 // Reads a whole game; false when the file is cut short or holds a negative
 // count, a count or length larger than the bytes left, or a word position

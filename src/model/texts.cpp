@@ -136,6 +136,8 @@ constexpr Entry kTable[] = {
     {"App.kDictInstructions", "Click a word in the passage OR double-click a word in the list to find its meaning."},
     {"App.kMsg10Copyright", "The Vantoli Player is used to play clozes made with Vantoli."},
     {"App.kCancel", "Cancel"},
+    // Texts of the program's own, beyond the specified table.
+    {"App.kMsgSaveTooLong", "The passage is too long to be saved as a game."},
     {"App.kPrintNotWritten", "The printed file \u201c%1\u201d could not be written: nothing was printed to it."},
     {"App.kLinkNotOpened", "No web browser or mail program opened the address \u201c%1\u201d."},
 };
@@ -291,6 +293,7 @@ QString AppTexts::kDictWindow(const QString &language) { return lookup(kTable[12
 QString AppTexts::kDictInstructions(const QString &language) { return lookup(kTable[125].key, kTable[125].english, language); }
 QString AppTexts::kMsg10Copyright(const QString &language) { return lookup(kTable[126].key, kTable[126].english, language); }
 QString AppTexts::kCancel(const QString &language) { return lookup(kTable[127].key, kTable[127].english, language); }
-QString AppTexts::kPrintNotWritten(const QString &language) { return lookup(kTable[128].key, kTable[128].english, language); }
-QString AppTexts::kLinkNotOpened(const QString &language) { return lookup(kTable[129].key, kTable[129].english, language); }
+QString AppTexts::kMsgSaveTooLong(const QString &language) { return lookup(kTable[128].key, kTable[128].english, language); }
+QString AppTexts::kPrintNotWritten(const QString &language) { return lookup(kTable[129].key, kTable[129].english, language); }
+QString AppTexts::kLinkNotOpened(const QString &language) { return lookup(kTable[130].key, kTable[130].english, language); }
 // clang-format on

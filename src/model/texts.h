@@ -141,6 +141,10 @@ public:
     static QString kDictInstructions(const QString &language = {});
     static QString kMsg10Copyright(const QString &language = {});
     static QString kCancel(const QString &language = {});
+
+    // Texts of the program's own, beyond the specified table.
+    // Added to the save box when the shown passage is longer than a game file holds.
+    static QString kMsgSaveTooLong(const QString &language = {});
     // "%1": the printed file's path.
     static QString kPrintNotWritten(const QString &language = {});
     // "%1": the address that no program opened.

@@ -3,16 +3,35 @@
 
 #include <QListView>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
 {
-    // Its place and size are fixed: measuring thousands of rows for a size
-    // hint that nobody uses would only slow the first showing.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(1);
+    // Rows of text alone: one list handed over, no item made for each row.
+    setModel(new QStringListModel(this));
+    connect(this, &QComboBox::activated, this, [this] { emit change(); });
+}
+
+QSize PopupMenu::sizeHint() const
+{
+    // What QComboBox gives for a minimum contents length of one, without
+    // making the drop-down list that its size-adjust policy would make.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QFontMetrics metrics = fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(QLatin1Char('x')) + iconSize().width() + 4,
+                         qMax(metrics.height(), iconSize().height()));
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize PopupMenu::minimumSizeHint() const { return sizeHint(); }
+
+void PopupMenu::showPopup()
+{
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
-    connect(this, &QComboBox::activated, this, [this] { emit change(); });
+    QComboBox::showPopup();
 }
 
 void PopupMenu::setListIndex(int row)
@@ -27,7 +46,6 @@ void PopupMenu::setListIndex(int row)
 void PopupMenu::setRows(const QStringList &rows)
 {
     const bool blocked = blockSignals(true);
-    // Rows of text alone: one list handed over, no item made for each row.
     auto *list = qobject_cast<QStringListModel *>(model());
     if (!list) {
         list = new QStringListModel(this);

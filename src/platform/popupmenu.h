@@ -17,6 +17,14 @@ public:
     // nothing and raises nothing.
     void setRows(const QStringList &rows);
 
+    // Its place and size are fixed: the hints are those of one character,
+    // never measured over thousands of rows.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The list is made when it first drops open, its rows all of one height:
+    // a popup that is never opened never makes it.
+    void showPopup() override;
+
 signals:
     void change();
 };

@@ -376,21 +376,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 bool MainWindow::Event_CancelClose()
 {
-    QString question;
-    if (!App::ClozeFile.isEmpty() && App::ClozeModified)
-        question = App::kMsg2() + QFileInfo(App::ClozeFile).fileName() + App::kMsg3();
-    else if (App::ClozeModified)
-        question = App::kMsg1();
-    else
-        return false;
-    using Dialogs::Button;
-    const Button answer = Dialogs::message(Dialogs::Icon::Question, question, {},
-                                           {Button::Yes, Button::No, Button::Cancel}, Button::Yes,
-                                           this);
-    if (answer == Button::Yes)
-        // A game is never lost: a save that did not happen keeps the window open.
-        return !App::SaveClozeGameFile();
-    return answer == Button::Cancel;
+    // A game is never lost: Cancel, or a save that did not happen, keeps the window open.
+    return !App::SaveChangedGameFirst(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,12 @@
 // The rules of the passage font and the popups' preselection.
 #include "prefs/fontchoice.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QSet>
+#include <limits>
+
 namespace FontChoice {
 
 QStringList sizeRows()
@@ -17,14 +23,53 @@ bool sameFamily(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-int fontRow(const QStringList &families, const QString &passageFamily, const QString &defaultFont)
+QString familyName(const QString &name)
+{
+    // The toolkit writes "Family [Foundry]"; a foundry may end in spaces ("URW ").
+    if (!name.endsWith(QLatin1Char(']')))
+        return name;
+    const qsizetype open = name.lastIndexOf(QLatin1String(" ["));
+    return open > 0 ? name.left(open) : name;
+}
+
+QStringList familyRows(const QStringList &families)
+{
+    QStringList rows;
+    rows.reserve(families.size());
+    QSet<QString> seen;
+    for (const QString &f : families) {
+        const QString name = familyName(f);
+        if (!seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            rows.append(name);
+        }
+    }
+    return rows;
+}
+
+QStringList installedFamilyRows() { return familyRows(QFontDatabase::families()); }
+
+QString drawnFamily(const QString &name) { return familyName(QFontInfo(QFont(name)).family()); }
+
+int fontRow(const QStringList &families, const QString &passageFamily, const QString &defaultFont,
+            const std::function<QString(const QString &)> &drawnAs)
 {
     const bool applied = passageFamily != kSystemFamily;
     const QString wanted = applied ? passageFamily : defaultFont;
-    for (int row = 0; row < families.size(); ++row) {
-        if (sameFamily(families.at(row), wanted))
-            return row;
-    }
+    if (wanted.isEmpty())
+        return -1;
+    const auto rowOf = [&families](const QString &name) {
+        for (int row = 0; row < families.size(); ++row) {
+            if (sameFamily(families.at(row), name))
+                return row;
+        }
+        return -1;
+    };
+    int row = rowOf(wanted);
+    if (row < 0)
+        row = rowOf(drawnAs(wanted));
+    if (row >= 0)
+        return row;
     // Walking the rows in turn leaves the last one selected.
     return applied ? int(families.size()) - 1 : -1;
 }
@@ -39,6 +84,20 @@ int sizeRow(const QStringList &sizes, double passageSize, qint64 defaultSize)
     if (applied)
         return int(sizes.size()) - 1;
     return sizes.size() > kSizeRowAtCreation ? kSizeRowAtCreation : int(sizes.size()) - 1;
+}
+
+qint64 drawableSize(const QString &family, qint64 size)
+{
+    if (size < 1)
+        return size; // no size is applied then
+    QFont font(family);
+    font.setPixelSize(int(qMin<qint64>(size, std::numeric_limits<int>::max())));
+    // Past what the font system takes it draws boxes; past what a face's
+    // metrics hold, lines get a negative height.
+    const QFontMetrics metrics(font);
+    if (QFontInfo(font).pixelSize() > 0 && metrics.ascent() > 0 && metrics.height() > 0)
+        return size;
+    return qint64(rowSize(sizeRows().constLast()));
 }
 
 QString sizeText(double size) { return QString::number(size); }

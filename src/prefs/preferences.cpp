@@ -1,17 +1,20 @@
 // The preferences file: five lines read at start-up and written whole on every save.
 #include "prefs/preferences.h"
 
+#include "files/filesupport.h"
+#include "formats/safewrite.h"
 #include "model/globals.h"
 #include "model/texts.h"
 #include "platform/dialogs.h"
 #include "platform/speech.h"
 #include "play/mainwindow.h"
+#include "prefs/fontchoice.h"
+#include "prefs/voicechoice.h"
 #include "prefs/voiceglobals.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cmath>
@@ -28,22 +31,19 @@ constexpr int kLines = 5;
 
 QString &voiceName() { return VoiceGlobals::voices[3]; }
 
-// Atomic: an old file stays whole until the new one is complete.
+// An old file stays byte for byte as it was unless the new one is complete.
 bool writeFile(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(SavePreferences().toUtf8());
-    return file.commit();
+    return SafeWrite::replace(path, SavePreferences().toUtf8());
 }
 
-// The first five lines, or nothing when the file cannot be read at all.
+// The first five lines, or nothing when the file cannot be read at all (a
+// pipe or a device is no file to read: opening a pipe would wait for a writer).
 bool readFile(const QString &path, QString &text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!FileSupport::openForReading(file))
         return false;
     QByteArray bytes;
     for (int i = 0; i < kLines && !file.atEnd(); ++i) {
@@ -107,7 +107,7 @@ void LoadPreferences(const QString &text)
         lines.append(QString());
     voiceName() = lines[0];
     defaultfont = lines[1];
-    defaultfontsize = sizeFromLine(lines[2]);
+    defaultfontsize = FontChoice::drawableSize(defaultfont, sizeFromLine(lines[2]));
     VoiceGlobals::defaultvoicename = lines[3];
     Globals::Playsound = lines[4] == QLatin1String("True");
 
@@ -118,7 +118,9 @@ void LoadPreferences(const QString &text)
 
 QString SavePreferences()
 {
-    const QStringList lines{voiceName(), defaultfont, QString::number(defaultfontsize),
+    // A file written before the voice popup's first row stopped naming a voice may hold its text.
+    const QString name = voiceName() == VoiceChoice::kNoVoiceRow ? QString() : voiceName();
+    const QStringList lines{name, defaultfont, QString::number(defaultfontsize),
                             VoiceGlobals::defaultvoicename,
                             Globals::Playsound ? QStringLiteral("True") : QStringLiteral("False")};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
@@ -140,13 +139,7 @@ void PreferenceWnd1::Event_Open()
         SelectSavedVoice();
     drawPicture();
 
-    const QStringList families = QFontDatabase::families();
-    FontPopupMenu->setRows(families);
-    const MainWindow *w = MainWindow::instance();
-    FontPopupMenu->setListIndex(
-        FontChoice::fontRow(families, w->PassageFontFamily(), Preferences::defaultfont));
-    SizePopupMenu->setListIndex(FontChoice::sizeRow(FontChoice::sizeRows(), w->PassageFontSize(),
-                                                    Preferences::defaultfontsize));
+    preselectFont(FontPopupMenu, SizePopupMenu);
 
     CheckBox1->setChecked(Globals::Playsound);
 }
@@ -170,7 +163,10 @@ void PreferenceWnd1::SelectSavedVoice()
     VoiceChoice::State s = VoiceChoice::current();
     const int row = VoiceChoice::savedVoiceRow(s, voices);
     VoiceChoice::store(s);
+    // Its row's change need not look over the whole catalogue again.
+    m_savedVoice = row - 1;
     PopupMenu4->setListIndex(row); // runs PopupMenu4_Change
+    m_savedVoice = -1;
     s = VoiceChoice::current();
     VoiceChoice::afterSavedVoiceSelected(s, voices);
     VoiceChoice::store(s);
@@ -227,7 +223,8 @@ void PreferenceWnd1::CheckBox1_Action() { Globals::Playsound = CheckBox1->isChec
 void PreferenceWnd1::PopupMenu4_Change()
 {
     VoiceChoice::State s = VoiceChoice::current();
-    VoiceChoice::choose(s, SpeechSynthesizer::voices(), PopupMenu4->currentText());
+    VoiceChoice::choose(s, SpeechSynthesizer::voices(), PopupMenu4->listIndex(),
+                        PopupMenu4->currentText(), m_savedVoice);
     VoiceChoice::store(s);
 }
 

@@ -66,4 +66,7 @@ private:
     void showTab(int tab);
     void drawPicture();
     QList<QWidget *> m_tabControls[2];
+    // While the saved voice's row is selected: that voice's position, the
+    // first of its name; otherwise -1.
+    int m_savedVoice = -1;
 };

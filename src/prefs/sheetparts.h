@@ -1,8 +1,12 @@
 #pragma once
 // Controls as the preferences window and the text-format sheet make them:
 // placed by their layout's rectangle, fonts in pixels (the layout was drawn
-// at 72 dots per inch, where the system font is 13 pixels).
+// at 72 dots per inch, where the system font is 13 pixels); and the font and
+// size rows both fill and preselect alike.
 #include "platform/popupmenu.h"
+#include "play/mainwindow.h"
+#include "prefs/fontchoice.h"
+#include "prefs/preferences.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,6 +55,19 @@ inline PopupMenu *popup(QWidget *parent, const char *name, const QRect &place)
     p->setGeometry(place);
     p->setFont(systemFont());
     return p;
+}
+
+// The installed families, one row each, and the rows of the passage's font
+// and size selected (each selection raises the popup's change).
+inline void preselectFont(PopupMenu *fontPopup, PopupMenu *sizePopup)
+{
+    const QStringList families = FontChoice::installedFamilyRows();
+    fontPopup->setRows(families);
+    const MainWindow *w = MainWindow::instance();
+    fontPopup->setListIndex(
+        FontChoice::fontRow(families, w->PassageFontFamily(), Preferences::defaultfont));
+    sizePopup->setListIndex(FontChoice::sizeRow(FontChoice::sizeRows(), w->PassageFontSize(),
+                                                Preferences::defaultfontsize));
 }
 
 } // namespace SheetParts

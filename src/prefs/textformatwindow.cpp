@@ -9,8 +9,6 @@
 #include "prefs/preferences.h"
 #include "prefs/sheetparts.h"
 
-#include <QFontDatabase>
-
 using namespace SheetParts;
 
 TextFormatWindow::TextFormatWindow()
@@ -52,14 +50,7 @@ TextFormatWindow::TextFormatWindow()
 void TextFormatWindow::Event_Open()
 {
     Appearance::applySecondaryBackground(this);
-    const QStringList families = QFontDatabase::families();
-    FontPopupMenu->setRows(families);
-
-    const MainWindow *w = MainWindow::instance();
-    FontPopupMenu->setListIndex(
-        FontChoice::fontRow(families, w->PassageFontFamily(), Preferences::defaultfont));
-    SizePopupMenu->setListIndex(FontChoice::sizeRow(FontChoice::sizeRows(), w->PassageFontSize(),
-                                                    Preferences::defaultfontsize));
+    preselectFont(FontPopupMenu, SizePopupMenu);
 }
 
 void TextFormatWindow::FontPopupMenu_Change()

@@ -33,12 +33,17 @@ QString idAt(const QList<SpeechVoice> &voices, qint64 position)
     return voices.at(qsizetype(position)).id;
 }
 
-void choose(State &s, const QList<SpeechVoice> &voices, const QString &rowText)
+void choose(State &s, const QList<SpeechVoice> &voices, int row, const QString &rowText,
+            int firstOfName)
 {
-    s.name = rowText;
-    const int i = findVoiceByName(voices, rowText);
-    if (i >= 0)
-        s.position = i;
+    if (row <= 0) {
+        s.name.clear();
+    } else {
+        s.name = rowText;
+        const int i = firstOfName >= 0 ? firstOfName : findVoiceByName(voices, rowText);
+        if (i >= 0)
+            s.position = i;
+    }
     s.id = idAt(voices, s.position);
 }
 

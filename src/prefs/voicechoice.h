@@ -28,8 +28,12 @@ QString idAt(const QList<SpeechVoice> &voices, qint64 position);
 
 // A row was selected, by the user or by code: its text becomes the name; a
 // voice of that name becomes the position (the first of equal names); the
-// voice at the position speaks.
-void choose(State &s, const QList<SpeechVoice> &voices, const QString &rowText);
+// voice at the position speaks. Row 0 names no voice: the name is emptied
+// (the placeholder's text is never kept as a voice name) and the voice at
+// the position speaks on. firstOfName, when known (0 or more), is the
+// position of the first voice named as the row, found a moment before.
+void choose(State &s, const QList<SpeechVoice> &voices, int row, const QString &rowText,
+            int firstOfName = -1);
 
 // The row to select so that the saved voice shows: the row of the first
 // voice with the saved name, or row 0 when none has it. Selecting that row

@@ -174,14 +174,16 @@ void TestExamples::examples()
     QFETCH(QString, someWord);
     Dialogs::ScriptedProvider seam;
     QLocale::setDefault(QLocale(QStringLiteral("de_CH")));
-    // A changed game on screen is replaced without a question.
+    // A changed game on screen is offered for saving first; No replaces it.
     Fixtures::buildPassage(QStringLiteral("An old game."), {2});
     App::ClozeModified = true;
     App::ClozeFile = QStringLiteral("/tmp/old.vtp");
+    seam.messageAnswers << Dialogs::Button::No;
 
     reinterpret_cast<void (*)()>(handler)();
 
-    QVERIFY(seam.messages.isEmpty());
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].text, QStringLiteral("Save file old.vtp first?"));
     QCOMPARE(MainWindow::instance()->FileNameEditField->text(), shownName);
     QVERIFY(App::ClozeModified);
     QCOMPARE(Globals::countrycode, QStringLiteral("de"));
@@ -218,6 +220,7 @@ void TestExamples::examplesCoverEveryOption()
                          &App::GermanExample1_Action, &App::GermanExample2_Action,
                          &App::SpanishExample1_Action, &App::SpanishExample2_Action}) {
         Globals::Clipart = QImage();
+        App::ClozeModified = false; // else each example first asks to save the one before
         handler();
         QVERIFY(Globals::ClozeLoaded);
         orders << Globals::Randomize;

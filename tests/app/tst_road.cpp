@@ -185,10 +185,15 @@ void TestRoad::typicalGame()
     const QString played = w->ClozePassageEditField->toPlainText();
 
     // Options > Reset Answers starts over; File > Open Game brings the game back.
+    // The reset game is changed: Open Game asks to save it first, and No lets it go.
     menuItem("ClozeResetAnswers")->trigger();
     QVERIFY(w->ClozePassageEditField->toPlainText().contains(QStringLiteral("{1}")));
+    const qsizetype before = provider.messages.size();
+    provider.messageAnswers << Button::No;
     provider.fileAnswers << game;
     menuItem("FileOpenSavedGame")->trigger();
+    QCOMPARE(provider.messages.size(), before + 1);
+    QCOMPARE(provider.messages.last().text, QStringLiteral("Save file road.vtp first?"));
     QCOMPARE(provider.files.size(), 3);
     QCOMPARE(w->ClozePassageEditField->toPlainText(), played);
     QCOMPARE(w->FileNameEditField->text(), QStringLiteral("road.vtg"));

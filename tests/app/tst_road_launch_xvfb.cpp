@@ -11,11 +11,11 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &args)
+QString run(const QString &program, const QStringList &args, int limitMs = 10000)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(10000);
+    p.waitForFinished(limitMs);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -46,6 +46,55 @@ QString windowSize(const QString &xdotool, const QString &window)
 // quits on a machine that may be busy with a whole parallel test run.
 constexpr int kStepMs = 90000;
 
+constexpr auto kSplashSize = QLatin1String("637x598");
+
+QStringList visibleWindows(const QString &xdotool, const QString &pid)
+{
+    return run(xdotool, {"search", "--onlyvisible", "--pid", pid})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// What the screen shows of the program, for a failure's message; and where
+// each of its threads is, when gdb is installed, to tell a hang at exit.
+QString screenState(const QString &xdotool, const QString &pid)
+{
+    QStringList windows;
+    for (const QString &w : visibleWindows(xdotool, pid))
+        windows << w + QLatin1Char(' ') + windowSize(xdotool, w);
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (!gdb.isEmpty())
+        qWarning().noquote() << run(gdb, {"-p", pid, "-batch", "-ex", "thread apply all bt"},
+                                    120000);
+    return QStringLiteral("windows [%1], keyboard focus %2")
+        .arg(windows.join(QLatin1String(", ")), run(xdotool, {"getwindowfocus"}));
+}
+
+// Ctrl+Q until the program has ended, as a user at the keyboard. The start-up
+// picture is modal for its few seconds and goes away on a press. Without a
+// window manager nobody hands the keyboard back to the main window when it has
+// gone: the focus falls to the root window, the program has no active window and
+// drops the shortcut, and a click only takes the focus back when the X server
+// accepts the program's request. So before each press the test gives the main
+// window the keyboard, as a desktop would.
+bool quitByShortcut(QProcess &program, const QString &xdotool)
+{
+    const QString pid = QString::number(program.processId());
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString &w : visibleWindows(xdotool, pid)) {
+                const QString size = windowSize(xdotool, w); // empty: gone meanwhile
+                if (size == kSplashSize) {
+                    run(xdotool, {"mousemove", "--window", w, "300", "300", "click", "1"});
+                } else if (size.section(QLatin1Char('x'), 0, 0).toInt() >= 1000) {
+                    run(xdotool, {"windowfocus", "--sync", w});
+                    run(xdotool, {"key", "ctrl+q"});
+                }
+            }
+            return program.waitForFinished(500);
+        },
+        kStepMs);
+}
+
 } // namespace
 
 class TestRoadLaunch : public QObject {
@@ -73,18 +122,14 @@ void TestRoadLaunch::startsWithADocumentAndQuits()
 
     const QString pid = QString::number(program.processId());
     QVERIFY(QTest::qWaitFor(
-        [&] { return !run(xdotool, {"search", "--onlyvisible", "--pid", pid, "--name", "Vantoli"}).isEmpty(); },
-        kStepMs));
-
-    // Ctrl+Q until it takes: the start-up picture holds the keyboard for its
-    // few seconds, and a press on it sends it away.
-    QVERIFY(QTest::qWaitFor(
         [&] {
-            run(xdotool, {"mousemove", "800", "500", "click", "1"});
-            run(xdotool, {"key", "ctrl+q"});
-            return program.waitForFinished(500);
+            return !run(xdotool, {"search", "--onlyvisible", "--pid", pid, "--name", "Vantoli"})
+                        .isEmpty();
         },
         kStepMs));
+
+    if (!quitByShortcut(program, xdotool))
+        QFAIL(qPrintable("Ctrl+Q did not end the program: " + screenState(xdotool, pid)));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
@@ -124,11 +169,10 @@ void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
     QString box;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            for (const QString &w : run(xdotool, {"search", "--onlyvisible", "--pid", pid})
-                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            for (const QString &w : visibleWindows(xdotool, pid)) {
                 const QString size = windowSize(xdotool, w); // empty: gone meanwhile
                 const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
-                if (width > 0 && width < 1000 && size != QLatin1String("637x598"))
+                if (width > 0 && width < 1000 && size != kSplashSize)
                     box = w;
             }
             return !box.isEmpty();
@@ -139,12 +183,8 @@ void TestRoadLaunch::documentThatCannotBeOpenedShowsItsBox()
 
     // Return answers it; then the program quits as usual.
     run(xdotool, {"key", "--window", box, "Return"});
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            run(xdotool, {"key", "ctrl+q"});
-            return program.waitForFinished(500);
-        },
-        kStepMs));
+    if (!quitByShortcut(program, xdotool))
+        QFAIL(qPrintable("Ctrl+Q did not end the program: " + screenState(xdotool, pid)));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }

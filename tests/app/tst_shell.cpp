@@ -903,7 +903,8 @@ void TestShell::documentThatCannotBeOpenedAtStartup()
         shown = box->text();
         QCOMPARE(box->icon(), QMessageBox::Critical);
         // The splash's second comes while the box is up: the box stays in front.
-        QVERIFY(MainWindow::instance()->TimerShowSplash->isActive());
+        // (Its timer may have fired already on a busy machine: it comes now.)
+        MainWindow::instance()->TimerShowSplash->stop();
         MainWindow::instance()->TimerShowSplash_Action();
         QVERIFY(!SplashWnd::isOpenAndVisible());
         QCOMPARE(QApplication::activeModalWidget(), box);

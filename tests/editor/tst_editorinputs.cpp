@@ -1,6 +1,10 @@
 // The editor's input rules without a window: line ends, the number fields,
 // text files and pictures from files or drops.
 #include "editor/editorinputs.h"
+#include "platform/dialogs.h"
+
+#include "files/fifowatch.h"
+#include "support/filebytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -48,6 +52,76 @@ QImage solid(int w, int h, QRgb colour)
     image.fill(colour);
     return image;
 }
+
+// Deflate's bits, first bit lowest; Huffman codes go in highest bit first.
+class Bits {
+public:
+    void put(quint32 value, int count)
+    {
+        m_acc |= value << m_count;
+        m_count += count;
+        for (; m_count >= 8; m_count -= 8, m_acc >>= 8)
+            m_out.append(char(m_acc & 0xff));
+    }
+    void code(quint32 code, int length)
+    {
+        quint32 reversed = 0;
+        for (int i = 0; i < length; ++i)
+            reversed |= ((code >> i) & 1u) << (length - 1 - i);
+        put(reversed, length);
+    }
+    QByteArray finish() { return m_count ? m_out + char(m_acc & 0xff) : m_out; }
+
+private:
+    QByteArray m_out;
+    quint32 m_acc = 0;
+    int m_count = 0;
+};
+
+QByteArray bigEndian(quint32 v)
+{
+    const char bytes[] = {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff),
+                          char(v & 0xff)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    quint32 crc = 0xffffffffu;
+    for (const char ch : body) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1u) ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return bigEndian(quint32(data.size())) + body + bigEndian(crc ^ 0xffffffffu);
+}
+
+// A real black greyscale PNG of any size, a few bytes per 258 pixels: its
+// rows (a filter byte 0 and zero pixels) are one run of zeros, which deflate
+// stores as one literal and then copies of the byte before.
+QByteArray blackPng(quint32 width, quint32 height)
+{
+    const quint64 zeros = quint64(height) * (width + 1);
+    Bits bits;
+    bits.put(1, 1);     // the last block
+    bits.put(1, 2);     // fixed codes
+    bits.code(0x30, 8); // literal 0
+    quint64 left = zeros - 1;
+    for (; left >= 258; left -= 258) {
+        bits.code(0xc5, 8); // length 258
+        bits.code(0, 5);    // distance 1
+    }
+    for (; left > 0; --left)
+        bits.code(0x30, 8);
+    bits.code(0, 7); // end of block
+    const quint32 adler = quint32((zeros % 65521) << 16) | 1u;
+    const QByteArray zlib = QByteArray("\x78\x01", 2) + bits.finish() + bigEndian(adler);
+    const QByteArray header =
+        bigEndian(width) + bigEndian(height) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib)
+           + pngChunk("IEND", {});
+}
 } // namespace
 
 QString TestEditorInputs::write(const QString &name, const QByteArray &bytes)
@@ -78,6 +152,17 @@ void TestEditorInputs::initTestCase()
     QImage huge(8200, 2100, QImage::Format_Grayscale8);
     huge.fill(128);
     QVERIFY(!write("huge.jpg", encoded(huge, "JPEG")).isEmpty());
+    // Pictures past what Qt decodes whole (128 MB), small on disk: JPEG
+    // streams whose frames claim the size, and a real black PNG.
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const QByteArray greyJpeg = encoded(grey, "JPEG");
+    const QByteArray colourJpeg = encoded(solid(16, 16, qRgb(200, 120, 20)), "JPEG");
+    QVERIFY(!write("grey16000.jpg", jpegClaiming(greyJpeg, 16000, 16000)).isEmpty());
+    QVERIFY(!write("colour16000.jpg", jpegClaiming(colourJpeg, 16000, 16000)).isEmpty());
+    QVERIFY(!write("colour65000.jpg", jpegClaiming(colourJpeg, 65000, 65000)).isEmpty());
+    QVERIFY(!write("black.png", blackPng(300, 200)).isEmpty());
+    QVERIFY(!write("grey16000.png", blackPng(16000, 16000)).isEmpty());
 }
 
 void TestEditorInputs::lineEnds_data()
@@ -177,26 +262,54 @@ void TestEditorInputs::pictureFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size"); // empty: no picture
-    QTest::newRow("PNG") << "wide.png" << QSize(40, 10);
-    QTest::newRow("JPEG") << "tall.jpg" << QSize(20, 30);
-    QTest::newRow("the content decides, not the name") << "really-a-jpeg.png" << QSize(20, 30);
-    QTest::newRow("text named .png") << "text.png" << QSize();
-    QTest::newRow("empty file") << "empty.jpg" << QSize();
-    QTest::newRow("cut short") << "cut.png" << QSize();
-    QTest::newRow("neither PNG nor JPEG") << "picture.bmp" << QSize();
-    QTest::newRow("missing") << "missing.png" << QSize();
+    QTest::addColumn<bool>("tooLarge"); // said so in a box
+    QTest::newRow("PNG") << "wide.png" << QSize(40, 10) << false;
+    QTest::newRow("JPEG") << "tall.jpg" << QSize(20, 30) << false;
+    QTest::newRow("the content decides, not the name") << "really-a-jpeg.png" << QSize(20, 30) << false;
+    QTest::newRow("text named .png") << "text.png" << QSize() << false;
+    QTest::newRow("empty file") << "empty.jpg" << QSize() << false;
+    QTest::newRow("cut short") << "cut.png" << QSize() << false;
+    QTest::newRow("neither PNG nor JPEG") << "picture.bmp" << QSize() << false;
+    QTest::newRow("missing") << "missing.png" << QSize() << false;
     // 17,220,000 pixels: scaled to fit 16,777,216, keeping its shape.
-    QTest::newRow("larger than a game keeps") << "huge.jpg" << QSize(8093, 2072);
+    QTest::newRow("larger than a game keeps") << "huge.jpg" << QSize(8093, 2072) << false;
+    QTest::newRow("a black PNG made by hand") << "black.png" << QSize(300, 200) << false;
+    // Decoded at a quarter: at half the size it would pass Qt's 128 MB.
+    QTest::newRow("16000 x 16000 JPEG, grey") << "grey16000.jpg" << QSize(4000, 4000) << false;
+    QTest::newRow("16000 x 16000 JPEG, colour") << "colour16000.jpg" << QSize(4000, 4000) << false;
+    // Past anything the decoders make, even scaled.
+    QTest::newRow("65000 x 65000 JPEG") << "colour65000.jpg" << QSize() << true;
+    QTest::newRow("16000 x 16000 greyscale PNG") << "grey16000.png" << QSize() << true;
+    // Opening a pipe would wait for a writer for ever.
+    QTest::newRow("named pipe") << "pipe.png" << QSize() << false;
 }
 
 void TestEditorInputs::pictureFiles()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
+    QFETCH(bool, tooLarge);
+    std::unique_ptr<FifoWatch> pipe;
+    if (name == "pipe.png") {
+        pipe = std::make_unique<FifoWatch>(m_dir.filePath(name));
+        QVERIFY(pipe->valid());
+    }
+    Dialogs::ScriptedProvider dialogs;
     const QImage picture = EditorInputs::readPicture(m_dir.filePath(name));
     QCOMPARE(picture.isNull(), size.isEmpty());
     if (!size.isEmpty())
         QCOMPARE(picture.size(), size);
+    if (pipe)
+        QCOMPARE(pipe->readersReleased(), 0);
+    // Never dropped in silence: a picture too large to be used is said so.
+    QCOMPARE(dialogs.messages.size(), tooLarge ? 1 : 0);
+    if (tooLarge) {
+        QCOMPARE(dialogs.messages[0].text,
+                 QString("The picture \u201c%1\u201d is too large to be used.").arg(name));
+        QCOMPARE(dialogs.messages[0].icon, Dialogs::Icon::Caution);
+        const QString side = name.contains("65000") ? "65000" : "16000";
+        QVERIFY(dialogs.messages[0].informative.contains(QString("%1 \u00d7 %1").arg(side)));
+    }
 }
 
 void TestEditorInputs::drops_data()
@@ -213,6 +326,7 @@ void TestEditorInputs::drops_data()
     QTest::newRow("a picture file that does not read") << QStringList{"text.png"} << QSize() << true << QSize();
     QTest::newRow("nothing") << QStringList{} << QSize() << false << QSize();
     QTest::newRow("a picture larger than a game keeps") << QStringList{} << QSize(8200, 2100) << true << QSize(8093, 2072);
+    QTest::newRow("a file past what Qt decodes whole") << QStringList{"colour16000.jpg"} << QSize() << true << QSize(4000, 4000);
 }
 
 void TestEditorInputs::drops()
@@ -221,6 +335,7 @@ void TestEditorInputs::drops()
     QFETCH(QSize, image);
     QFETCH(bool, accepted);
     QFETCH(QSize, picture);
+    Dialogs::ScriptedProvider dialogs;
     QMimeData mime;
     QList<QUrl> urls;
     for (const QString &f : files)
@@ -234,6 +349,7 @@ void TestEditorInputs::drops()
     QCOMPARE(taken.isNull(), picture.isEmpty());
     if (!picture.isEmpty())
         QCOMPARE(taken.size(), picture);
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestEditorInputs)

@@ -166,6 +166,7 @@ void TestHandOver::applyInEachHintStyle()
         sheet->NthEditField->setText(QString::number(n));
         sheet->WordOptionsRadioButton[size_t(style)]->setChecked(true);
         sheet->RandomRadioButton[0]->setChecked(true);
+        App::ClozeModified = false; // else Apply first asks to save the passage before
         sheet->DonePushButton_Action();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(!PlayerOptionsWindow::exists(), "Apply closes the sheet");

@@ -213,6 +213,7 @@ void TestPlayerOptions::initTestCase()
     App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
     App::Startup({});
     m_w = MainWindow::instance();
+    m_w->TimerShowSplash->stop(); // on a busy machine it would fire within a test
     m_w->setAttribute(Qt::WA_DeleteOnClose, false);
     m_png = m_dir.filePath(QStringLiteral("green.png"));
     QVERIFY(solid(60, 40, qRgb(0, 200, 0)).save(m_png));

@@ -291,6 +291,7 @@ void TestFileDialogs::overwriteQuestion()
 void TestFileDialogs::openGame()
 {
     runningGame();
+    App::ClozeModified = false;
     App::OpenClozeGameFile(); // cancelled
     QCOMPARE(m_dialogs->files.size(), 1);
     const FileRequest &r = m_dialogs->files[0];
@@ -299,18 +300,19 @@ void TestFileDialogs::openGame()
     QCOMPARE(r.title, QString("Select a Saved Vantoli Game file."));
     QCOMPARE(r.filters, QStringList{"Vantoli Player File (*.vtgtext *.vtg)"});
     QVERIFY(ClozeLoaded);
-    QVERIFY(App::ClozeModified);
 
-    // A changed game is replaced without a question.
+    // A changed game is offered for saving first; No lets the saved game replace it.
     m_dialogs->fileAnswers = {home("games")};
     QDir().mkpath(home("games"));
     const QString saved = home("games/saved.vtg");
     Fixtures::buildPassage("Saved words.", {1});
     QVERIFY(App::SaveClozeGame(saved));
     runningGame();
+    m_dialogs->messageAnswers = {Button::No};
     m_dialogs->fileAnswers = {saved};
     App::OpenClozeGameFile();
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].text, QString("Save Cloze Passage?"));
     QCOMPARE(Words[1], QString("Saved"));
     QVERIFY(!App::ClozeModified);
     QCOMPARE(MainWindow::instance()->FileNameEditField->text(), QString("saved.vtg"));
@@ -319,6 +321,7 @@ void TestFileDialogs::openGame()
 void TestFileDialogs::foldersRemembered()
 {
     runningGame();
+    App::ClozeModified = false;
     QDir().mkpath(home("Desktop"));
     QDir().mkpath(home("Documents"));
     // A folder is remembered even when its file cannot be read.

@@ -8,11 +8,13 @@
 #include "support/fixtures.h"
 
 #include "fifowatch.h"
+#include "filesizelimit.h"
 #include "support/filebytes.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -23,6 +25,18 @@ using namespace Globals;
 namespace {
 const QString U16(16, QLatin1Char('_'));
 const QString kText = QStringLiteral("The cat.\nA dog{2}d") + U16;
+
+// A picture whose JPEG is larger than a file's write buffer (16 KiB).
+QImage noisyPicture()
+{
+    QImage img(160, 160, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    return img;
+}
 
 QImage picture()
 {
@@ -108,6 +122,8 @@ private slots:
     void refusedSaveKeepsOldFile();
     void answerRecordCutOnCharacter();
     void unwritableFolder();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void loadPicture_data();
     void loadPicture();
     void breakItems();
@@ -254,23 +270,33 @@ void TestGameFile::smallestGameIs24Bytes()
 void TestGameFile::refusedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("item over 255 bytes") << "item";
-    QTest::newRow("word-list cell over 255 bytes") << "cell";
-    QTest::newRow("passage text over 32767 bytes") << "text";
-    QTest::newRow("32768 items") << "items";
-    QTest::newRow("40000 wrong tries") << "tries";
+    QTest::addColumn<QString>("why"); // the sentence added to the box
+    QTest::newRow("item over 255 bytes") << "item" << "";
+    QTest::newRow("word-list cell over 255 bytes") << "cell" << "";
+    QTest::newRow("passage text over 32767 bytes")
+        << "text" << "The passage is too long to be saved as a game.";
+    QTest::newRow("passage text of 32767 bytes and a long item") << "text 32767" << "";
+    QTest::newRow("32768 items") << "items" << "";
+    QTest::newRow("40000 wrong tries") << "tries" << "";
 }
 
 void TestGameFile::refusedSaveKeepsOldFile()
 {
     QFETCH(QString, what);
+    QFETCH(QString, why);
     knownGame();
     if (what == "item") {
         Words.set(1, QString(256, QLatin1Char('w')));
     } else if (what == "cell") {
         setRows({{QString(200, QChar(0x00e9)), "1", "1"}}); // 400 bytes
     } else if (what == "text") {
-        MainWindow::instance()->ClozePassageEditField->setPlainText(QString(32768, QLatin1Char('t')));
+        // 32766 one-byte letters and a two-byte one.
+        MainWindow::instance()->ClozePassageEditField->setPlainText(QString(32766, QLatin1Char('t'))
+                                                                    + QChar(0x00e9));
+    } else if (what == "text 32767") {
+        MainWindow::instance()->ClozePassageEditField->setPlainText(
+            QString(32767, QLatin1Char('t')));
+        Words.set(1, QString(256, QLatin1Char('w')));
     } else if (what == "items") {
         for (int i = 0; i < 32760; ++i) {
             Words.append("x");
@@ -286,6 +312,7 @@ void TestGameFile::refusedSaveKeepsOldFile()
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages[0].text, QString("There was a problem saving the Cloze Game."));
     QCOMPARE(m_dialogs->messages[0].icon, Dialogs::Icon::Stop);
+    QCOMPARE(m_dialogs->messages[0].informative, why);
     QCOMPARE(readFile(file), QByteArray("previous game"));
     QVERIFY(App::ClozeModified);
 }
@@ -310,6 +337,58 @@ void TestGameFile::unwritableFolder()
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages[0].text, App::kMsgSaveProb());
     QVERIFY(App::ClozeModified);
+}
+
+void TestGameFile::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<bool>("nothingFits");
+    QTest::newRow("small game, new file") << false << false << false;
+    QTest::newRow("small game over an old one") << false << true << false;
+    QTest::newRow("game with a picture, new file") << true << false << false;
+    QTest::newRow("game with a picture over an old one") << true << true << false;
+    QTest::newRow("no byte fits, new file") << false << false << true;
+    QTest::newRow("no byte fits, over an old one") << false << true << true;
+}
+
+void TestGameFile::fullDiskKeepsOldFile()
+{
+    QFETCH(bool, withPicture);
+    QFETCH(bool, oldFile);
+    QFETCH(bool, nothingFits);
+    knownGame();
+    if (withPicture)
+        Clipart = noisyPicture();
+    QTemporaryDir folder;
+    const QString whole = m_dir.filePath("whole.vtg");
+    QVERIFY(App::SaveClozeGame(whole));
+    const qint64 size = QFileInfo(whole).size();
+    QVERIFY(withPicture ? size > 16384 : size < 16384);
+    App::ClozeModified = true;
+
+    const QString file = folder.filePath("game.vtg");
+    const QByteArray previous = knownGameBytes().left(150);
+    if (oldFile)
+        QVERIFY(writeFile(file, previous));
+    bool saved = true;
+    {
+        // Half the game fits the disk, or nothing.
+        FileSizeLimit limit(nothingFits ? 0 : rlim_t(size / 2));
+        QVERIFY(limit.valid());
+        saved = App::SaveClozeGame(file);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].text, QString("There was a problem saving the Cloze Game."));
+    QCOMPARE(m_dialogs->messages[0].icon, Dialogs::Icon::Stop);
+    QVERIFY(App::ClozeModified);
+    // The old file byte for byte, or none; and nothing half-written beside it.
+    QCOMPARE(QFileInfo::exists(file), oldFile);
+    if (oldFile)
+        QCOMPARE(readFile(file), previous);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             oldFile ? QStringList{"game.vtg"} : QStringList{});
 }
 
 void TestGameFile::loadPicture_data()

@@ -376,6 +376,7 @@ void TestToolbar::formatResetPrint()
 void TestToolbar::gameButtonsAndHelp()
 {
     Dialogs::ScriptedProvider dialogs;
+    App::ClozeModified = false; // else Open Game first asks to save the game
     // Open Game: the game open dialog, cancelled.
     click(tb()->TBGame);
     QCOMPARE(dialogs.files.size(), 1);

@@ -3,10 +3,14 @@
 #include "prefsfixture.h"
 
 #include "app/app.h"
+#include "files/fifowatch.h"
+#include "files/filesizelimit.h"
 
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace PrefsFixture;
 
@@ -26,6 +30,11 @@ private slots:
     void unwritableFolderSaysSoOnceAndGoesOn();
     void startupGoesOnAfterTheWriteError();
     void unreadableFileKeepsTheDefaultsAndIsLeftAlone();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
+    void notAFileIsLeftAlone_data();
+    void notAFileIsLeftAlone();
+    void linkToAFileIsFollowed();
     void noVoiceInstalled();
 
 private:
@@ -78,8 +87,8 @@ void TestPreferences::readAtStartup_data()
     QTest::newRow("size with words after it") << QByteArray("\nF\n20 points\n\nTrue\n") << "" << "F" << qint64(20)
                                               << "" << true;
     QTest::newRow("size of letters") << QByteArray("\nF\nabc\n\nTrue\n") << "" << "F" << qint64(0) << "" << true;
-    QTest::newRow("size past any font") << QByteArray("\nF\n99999999999999999999\n\nTrue\n") << "" << "F"
-                                        << qint64(2147483647) << "" << true;
+    QTest::newRow("size past any font: the largest row") << QByteArray("\nF\n99999999999999999999\n\nTrue\n")
+                                                         << "" << "F" << qint64(36) << "" << true;
     QTest::newRow("sound False") << QByteArray("\nF\n18\n\nFalse\n") << "" << "F" << qint64(18) << "" << false;
     QTest::newRow("sound true in small letters") << QByteArray("\nF\n18\n\ntrue\n") << "" << "F" << qint64(18)
                                                  << "" << false;
@@ -133,8 +142,8 @@ void TestPreferences::fontAppliedAtStartup_data()
     QTest::newRow("36: list 18") << QByteArray("\nDejaVu Sans\n36\n\nTrue\n") << "DejaVu Sans" << 36.0 << 36 << 18;
     QTest::newRow("size of letters: default size, list 14")
         << QByteArray("\nDejaVu Sans\nabc\n\nTrue\n") << "DejaVu Sans" << 0.0 << 0 << 14;
-    QTest::newRow("size past any font") << QByteArray("\nDejaVu Sans\n99999999999999999999\n\nTrue\n") << "DejaVu Sans"
-                                        << 2147483647.0 << 2147483647 << 18;
+    QTest::newRow("size past any font: the largest row")
+        << QByteArray("\nDejaVu Sans\n99999999999999999999\n\nTrue\n") << "DejaVu Sans" << 36.0 << 36 << 18;
     QTest::newRow("no font named: nothing applied") << QByteArray("\n\n24\n\nTrue\n") << "System" << 0.0 << 0 << 0;
 }
 
@@ -274,6 +283,117 @@ void TestPreferences::unreadableFileKeepsTheDefaultsAndIsLeftAlone()
     QVERIFY(dialogs->messages.isEmpty());
     QVERIFY(QFileInfo(home->prefsPath()).isDir());
     QVERIFY(inside.exists());
+}
+
+void TestPreferences::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("firstStart"); // else a save over the file of an earlier run
+    QTest::addColumn<int>("fontLength");
+    QTest::addColumn<int>("room"); // bytes the disk takes of the new file
+    QTest::newRow("first start, no room") << true << 9 << 0;
+    QTest::newRow("first start, room for half") << true << 9 << 12;
+    QTest::newRow("save, no room") << false << 12 << 0;
+    QTest::newRow("save, room for half") << false << 12 << 20;
+    // Past a file's write buffer (16 KiB).
+    QTest::newRow("save of a long font name, room for half") << false << 40000 << 20000;
+}
+
+void TestPreferences::fullDiskKeepsTheFile()
+{
+    QFETCH(bool, firstStart);
+    QFETCH(int, fontLength);
+    QFETCH(int, room);
+    const QByteArray earlier("Bruno\nDejaVu Serif\n24\nxx_XX/Bruno1\nFalse\n");
+    if (!firstStart)
+        home->write(earlier);
+    Preferences::defaultfont = QString(fontLength, QLatin1Char('F'));
+    {
+        FileSizeLimit limit{rlim_t(room)};
+        QVERIFY(limit.valid());
+        if (firstStart)
+            Preferences::InitPreferences();
+        else
+            Preferences::UpdatePreferences();
+    }
+    QCOMPARE(messageTexts(*dialogs), QStringList{"Problems writing Preferences."});
+    // The earlier file byte for byte, or none; nothing half-written beside it.
+    QCOMPARE(home->exists(), !firstStart);
+    if (!firstStart)
+        QCOMPARE(home->bytes(), earlier);
+    const QDir folder = QFileInfo(home->prefsPath()).dir();
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             firstStart ? QStringList{} : QStringList{"Vantoli Preferences2"});
+    // The settings stay in memory.
+    QCOMPARE(Preferences::defaultfont.size(), firstStart ? 9 : fontLength);
+}
+
+void TestPreferences::notAFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("symbolic link to a named pipe") << "link to a pipe";
+    QTest::newRow("device") << "device";
+}
+
+void TestPreferences::notAFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString path = home->prefsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    std::unique_ptr<FifoWatch> fifo;
+    if (kind == "device") {
+        // The null device's numbers, made here: only root may, and only this node is at stake.
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+    } else {
+        const QString pipe = kind == "pipe" ? path : path + QStringLiteral(".pipe");
+        fifo = std::make_unique<FifoWatch>(pipe);
+        QVERIFY(fifo->valid());
+        if (pipe != path)
+            QVERIFY(QFile::link(pipe, path));
+    }
+    auto stillThere = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0
+               && (kind == "device" ? S_ISCHR(st.st_mode) : S_ISFIFO(st.st_mode));
+    };
+
+    // At start-up it cannot be read: the defaults, nothing written, nothing said.
+    Preferences::InitPreferences();
+    if (fifo)
+        QCOMPARE(fifo->readersReleased(), 0);
+    QCOMPARE(Preferences::defaultfont, QStringLiteral("Helvetica"));
+    QCOMPARE(Preferences::defaultfontsize, qint64(18));
+    QVERIFY(dialogs->messages.isEmpty());
+    QVERIFY(stillThere());
+
+    // A save does not replace it, and says so.
+    Preferences::UpdatePreferences();
+    QCOMPARE(messageTexts(*dialogs), QStringList{"Problems writing Preferences."});
+    QVERIFY(stillThere());
+    if (fifo)
+        QCOMPARE(fifo->readersReleased(), 0);
+}
+
+void TestPreferences::linkToAFileIsFollowed()
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("prefs.txt"));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Bruno\nDejaVu Serif\n24\nxx_XX/Bruno1\nFalse\n");
+    f.close();
+    QVERIFY(QDir().mkpath(QFileInfo(home->prefsPath()).absolutePath()));
+    QVERIFY(QFile::link(target, home->prefsPath()));
+
+    Preferences::InitPreferences();
+    QCOMPARE(Preferences::defaultfont, QStringLiteral("DejaVu Serif"));
+    Preferences::defaultfontsize = 30;
+    Preferences::UpdatePreferences();
+
+    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(QFileInfo(home->prefsPath()).symLinkTarget(), target);
+    QCOMPARE(home->bytes(), QByteArray("Bruno\nDejaVu Serif\n30\nxx_XX/Bruno1\nFalse\n"));
 }
 
 void TestPreferences::noVoiceInstalled()

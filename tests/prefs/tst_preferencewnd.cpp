@@ -5,10 +5,10 @@
 
 #include "platform/classicspeech.h"
 #include "platform/popupmenu.h"
+#include "prefs/fontchoice.h"
 #include "prefs/voicechoice.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -85,10 +85,11 @@ void TestPreferenceWnd::savedVoiceSelected_data()
                                                    << "xx_XX/Bruno1";
     QTest::newRow("the name wins over the identifier") << "Celia" << "xx_XX/Aurora0" << 4 << "Celia" << qint64(3)
                                                        << "xx_XX/Celia3";
-    QTest::newRow("a voice no longer installed: voice 0 speaks")
-        << "Gone" << "xx_XX/Gone9" << 0 << "Available Voices" << qint64(0) << "xx_XX/Aurora0";
-    QTest::newRow("no name saved") << "" << "xx_XX/Dario4" << 0 << "Available Voices" << qint64(0)
-                                   << "xx_XX/Aurora0";
+    QTest::newRow("a voice no longer installed: voice 0 speaks, no name kept")
+        << "Gone" << "xx_XX/Gone9" << 0 << "" << qint64(0) << "xx_XX/Aurora0";
+    QTest::newRow("no name saved") << "" << "xx_XX/Dario4" << 0 << "" << qint64(0) << "xx_XX/Aurora0";
+    QTest::newRow("the first row's text saved") << "Available Voices" << "xx_XX/Dario4" << 0 << ""
+                                                << qint64(0) << "xx_XX/Aurora0";
 }
 
 void TestPreferenceWnd::savedVoiceSelected()
@@ -134,8 +135,8 @@ void TestPreferenceWnd::choosingAVoice_data()
     QTest::addColumn<QString>("id");
     QTest::newRow("a voice") << -1 << 4 << "Celia" << qint64(3) << "xx_XX/Celia3";
     QTest::newRow("the second of two equal names") << -1 << 3 << "Bruno" << qint64(1) << "xx_XX/Bruno1";
-    QTest::newRow("no voice after Dario: Dario speaks on")
-        << 5 << 0 << "Available Voices" << qint64(4) << "xx_XX/Dario4";
+    QTest::newRow("no voice after Dario: Dario speaks on, no name kept")
+        << 5 << 0 << "" << qint64(4) << "xx_XX/Dario4";
 }
 
 void TestPreferenceWnd::choosingAVoice()
@@ -173,7 +174,7 @@ void TestPreferenceWnd::reopeningKeepsTheVoice()
 
     p = open();
     QCOMPARE(p->PopupMenu4->listIndex(), 0);
-    QCOMPARE(VoiceGlobals::voices[3], QStringLiteral("Available Voices"));
+    QCOMPARE(VoiceGlobals::voices[3], QString());
     QCOMPARE(VoiceGlobals::voicepos[3], qint64(4));
     QCOMPARE(VoiceGlobals::defaultvoicename, QStringLiteral("xx_XX/Dario4"));
 }
@@ -253,8 +254,9 @@ void TestPreferenceWnd::saveAppliesTheFontAndWritesAll()
     PreferenceWnd1::closeIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     p = open();
-    QCOMPARE(p->FontPopupMenu->count(), QFontDatabase::families().size());
-    QCOMPARE(p->FontPopupMenu->listIndex(), -1); // no family is called Helvetica
+    QCOMPARE(p->FontPopupMenu->count(), FontChoice::installedFamilyRows().size());
+    // No family is called Helvetica: the one the system draws it with.
+    QCOMPARE(p->FontPopupMenu->currentText(), FontChoice::drawnFamily(QStringLiteral("Helvetica")));
     QCOMPARE(p->SizePopupMenu->currentText(), QStringLiteral("18"));
 
     p->PopupMenu4->setListIndex(1); // Aurora

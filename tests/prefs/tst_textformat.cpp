@@ -100,10 +100,11 @@ void TestTextFormat::preselection_data()
     QTest::addColumn<double>("appliedSize");
     QTest::addColumn<QString>("storedFont");
     QTest::addColumn<qint64>("storedSize");
-    QTest::addColumn<QString>("fontRow"); // the selected row's text; "(none)" or "(last)"
+    QTest::addColumn<QString>("fontRow"); // the selected row's text; "(none)", or "(drawn)": the family drawn for the name
     QTest::addColumn<QString>("sizeRow");
     QTest::newRow("first start, Helvetica is no installed family") << "" << 0.0 << "Helvetica" << qint64(18)
-                                                                   << "(none)" << "18";
+                                                                   << "(drawn)" << "18";
+    QTest::newRow("none applied, nothing stored") << "" << 0.0 << "" << qint64(18) << "(none)" << "18";
     QTest::newRow("none applied, stored font installed") << "" << 0.0 << "DejaVu Serif" << qint64(24)
                                                          << "DejaVu Serif" << "24";
     QTest::newRow("none applied, stored size not a row") << "" << 0.0 << "DejaVu Serif" << qint64(13)
@@ -111,7 +112,7 @@ void TestTextFormat::preselection_data()
     QTest::newRow("applied font and size") << "DejaVu Serif" << 16.0 << "Helvetica" << qint64(36)
                                            << "DejaVu Serif" << "16";
     QTest::newRow("applied font removed since") << "Gone Sans" << 18.0 << "DejaVu Serif" << qint64(18)
-                                                << "(last)" << "18";
+                                                << "(drawn)" << "18";
     QTest::newRow("applied size not a row") << "DejaVu Serif" << 13.0 << "DejaVu Serif" << qint64(13)
                                             << "DejaVu Serif" << "36";
     QTest::newRow("applied with a size of letters") << "DejaVu Serif" << 0.0 << "DejaVu Serif" << qint64(0)
@@ -134,13 +135,14 @@ void TestTextFormat::preselection()
     TextFormatWindow *t = open();
 
     QCOMPARE(t->windowTitle(), QStringLiteral("Change Text Formatting"));
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = FontChoice::installedFamilyRows();
     QCOMPARE(t->FontPopupMenu->count(), families.size());
     QCOMPARE(t->FontPopupMenu->itemText(0), families.value(0));
     if (fontRow == QLatin1String("(none)"))
         QCOMPARE(t->FontPopupMenu->listIndex(), -1);
-    else if (fontRow == QLatin1String("(last)"))
-        QCOMPARE(t->FontPopupMenu->listIndex(), families.size() - 1);
+    else if (fontRow == QLatin1String("(drawn)"))
+        QCOMPARE(t->FontPopupMenu->currentText(),
+                 FontChoice::drawnFamily(appliedFont.isEmpty() ? storedFont : appliedFont));
     else
         QCOMPARE(t->FontPopupMenu->currentText(), fontRow);
     QCOMPARE(t->SizePopupMenu->currentText(), sizeRow);
@@ -197,8 +199,9 @@ void TestTextFormat::change()
 
 void TestTextFormat::changeWithNoFontRow()
 {
-    // First start: Helvetica is not an installed family, so no row is selected.
-    Preferences::PreferenceDefaults();
+    // No font stored: no row is selected.
+    home->write("\n\n18\n\nTrue\n");
+    Preferences::InitPreferences();
     MainWindow *w = mainWindow();
     const QString systemFamily = w->ClozePassageEditField->font().family();
     TextFormatWindow *t = open();
