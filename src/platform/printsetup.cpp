@@ -1,20 +1,17 @@
 #include "platform/printsetup.h"
 
+#include "formats/safewrite.h"
 #include "model/texts.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QUrlQuery>
-
-#include <unistd.h>
 
 namespace PrintSetup {
 
@@ -107,47 +104,16 @@ QPagedPaintDevice &Job::device()
     return m_printer;
 }
 
-namespace {
-
-// The bytes replace the file at path, or nothing changes: written unbuffered
-// in one piece (after a failed write the file system is not asked again),
-// synced, and only then renamed over the old file. Only a regular file is
-// replaced.
-bool replaceFile(const QString &path, const QByteArray &bytes, QString *why)
-{
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile()) {
-        *why = QDir::toNativeSeparators(path);
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *why = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
-        *why = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool Job::finish(QWidget *parent)
 {
     if (!m_writer)
         return true;
-    QString why;
-    if (replaceFile(m_file, m_pdf.data(), &why))
+    // One write of the whole file: after a failure the file system is not
+    // asked again, and the old file, if any, stays.
+    if (SafeWrite::replace(m_file, m_pdf.data()))
         return true;
     Dialogs::message(Dialogs::Icon::Stop,
-                     AppTexts::kPrintNotWritten().arg(QDir::toNativeSeparators(m_file)), why,
+                     AppTexts::kPrintNotWritten().arg(QDir::toNativeSeparators(m_file)), {},
                      {Dialogs::Button::OK}, Dialogs::Button::OK, parent);
     return false;
 }

@@ -495,7 +495,6 @@ void TestPrint::unwrittenFileSaysSo()
              QStringLiteral(
                  "The printed file \u201c%1\u201d could not be written: nothing was printed to it.")
                  .arg(QDir::toNativeSeparators(dialogs.pdf)));
-    QVERIFY(!box.informative.isEmpty());
     if (before.isEmpty()) {
         QVERIFY(!QFileInfo::exists(dialogs.pdf));
     } else {
