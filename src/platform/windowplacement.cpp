@@ -20,8 +20,8 @@ QMargins frameMargins(const QWidget *window)
 
 class FrameKeeper : public QObject {
 public:
-    FrameKeeper(QWidget *window, FrameRule frameFor)
-        : QObject(window), m_window(window), m_frameFor(std::move(frameFor))
+    FrameKeeper(QWidget *window, const QRect &frame)
+        : QObject(window), m_window(window), m_frame(frame)
     {
         setObjectName(QStringLiteral("WindowPlacement::FrameKeeper"));
         window->installEventFilter(this);
@@ -32,9 +32,8 @@ public:
         if (!m_window)
             return;
         const QMargins margins = frameMargins(m_window);
-        const QRect frame = m_frameFor(margins);
         // The window's own limits hold; the frame then covers what it can.
-        const QSize inside = frame.size()
+        const QSize inside = m_frame.size()
                                  .shrunkBy(margins)
                                  .boundedTo(m_window->maximumSize())
                                  .expandedTo(m_window->minimumSize())
@@ -44,14 +43,14 @@ public:
             m_window->resize(inside);
             asked = true;
         }
-        if (m_window->frameGeometry().topLeft() != frame.topLeft()) {
-            m_window->move(frame.topLeft());
+        if (m_window->frameGeometry().topLeft() != m_frame.topLeft()) {
+            m_window->move(m_frame.topLeft());
             asked = true;
         }
         // Framed and in place: from now on the window is the user's. A window
         // manager that keeps refusing the place is not fought for ever.
         if ((!margins.isNull() && m_window->isVisible() && m_window->size() == inside
-             && m_window->frameGeometry().topLeft() == frame.topLeft())
+             && m_window->frameGeometry().topLeft() == m_frame.topLeft())
             || (asked && ++m_requests > 50))
             deleteLater();
     }
@@ -76,7 +75,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
-    FrameRule m_frameFor;
+    QRect m_frame;
     int m_requests = 0;
 };
 
@@ -138,16 +137,11 @@ void keepOwnedWindowsAttached(QWidget *window)
 
 void setFrameGeometry(QWidget *window, const QRect &frame)
 {
-    placeFrame(window, [frame](const QMargins &) { return frame; });
-}
-
-void placeFrame(QWidget *window, FrameRule frameFor)
-{
     if (!window)
         return;
     delete window->findChild<FrameKeeper *>(QStringLiteral("WindowPlacement::FrameKeeper"),
                                             Qt::FindDirectChildrenOnly);
-    (new FrameKeeper(window, std::move(frameFor)))->apply();
+    (new FrameKeeper(window, frame))->apply();
 }
 
 } // namespace WindowPlacement

@@ -2,10 +2,7 @@
 // Places a top-level window by its frame, title bar and borders included, and
 // keeps the windows that float over it attached when its native window is made
 // again.
-#include <QMargins>
 #include <QRect>
-
-#include <functional>
 
 class QWidget;
 
@@ -17,11 +14,6 @@ namespace WindowPlacement {
 // whenever the frame's margins become known or change, until the frame fits
 // once; after that the user's own moves and resizes are left alone.
 void setFrameGeometry(QWidget *window, const QRect &frame);
-
-// The frame rectangle for the frame's margins (zero until the window is framed).
-using FrameRule = std::function<QRect(const QMargins &margins)>;
-// As setFrameGeometry, with the rectangle worked out for the margins each time.
-void placeFrame(QWidget *window, FrameRule frameFor);
 
 // Qt makes a window's native window again when a child needs another kind of
 // surface (the first web view in it), and the windows it owns (its child

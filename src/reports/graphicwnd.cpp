@@ -4,7 +4,6 @@
 #include "model/globals.h"
 #include "model/texts.h"
 #include "platform/appearance.h"
-#include "platform/windowplacement.h"
 #include "play/mainwindow.h"
 #include "reports/reportrules.h"
 
@@ -46,17 +45,19 @@ void GraphicWnd::Event_Open()
     const QRect usable = usableArea();
     if (usable.isEmpty())
         return;
-    const int mainWidth = MainWindow::exists() ? MainWindow::instance()->width() : 0;
+    MainWindow *main = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    const int mainWidth = main ? main->width() : 0;
     const int left = ReportRules::graphicLeftEdge(mainWidth, width(), usable.width());
     const bool beside = qint64(mainWidth) + width() < usable.width();
     // The left edge is the picture's: beside the main window the frame's
     // border lies left of it; against the screen's right edge the whole frame
-    // stays on the screen. Worked out again once the window manager has
-    // framed the window.
-    WindowPlacement::placeFrame(this, [this, left, beside, usable](const QMargins &m) {
-        const int frameLeft = beside ? left - m.left() : left - m.left() - m.right();
-        return QRect(QPoint(frameLeft, usable.top()), size().grownBy(m));
-    });
+    // stays on the screen, its title bar at the usable area's top. Placed by
+    // its inside, which the window manager keeps exactly where it is asked to;
+    // the frame is not known before the window is first shown, and is taken
+    // to be the main window's.
+    const QMargins m = main ? frameMargins(main) : QMargins();
+    const int x = beside ? left : left - m.right();
+    setGeometry(QRect(QPoint(x, usable.top() + m.top()), size()));
 }
 
 void GraphicWnd::Event_Activate()

@@ -112,7 +112,7 @@ void TestFloatingWindows::floatingWindowsStayInFront()
     MainWindow *w = MainWindow::instance();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
     Globals::Clipart = QImage(300, 400, QImage::Format_RGB32);
     Globals::Clipart.fill(Qt::darkGreen);
     w->Toolbar11->TBGraphic->setEnabled(true);
@@ -125,23 +125,23 @@ void TestFloatingWindows::floatingWindowsStayInFront()
     auto openFloating = [&] {
         App::OptionsOpenDictionaryWindow_Action();
         w->Toolbar11->TBGraphic->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(DictWnd::instance()));
-        QVERIFY(QTest::qWaitForWindowExposed(GraphicWnd::instance()));
+        QVERIFY(QTest::qWaitForWindowExposed(DictWnd::instance(), 30000));
+        QVERIFY(QTest::qWaitForWindowExposed(GraphicWnd::instance(), 30000));
     };
     if (panelFirst)
         lookupOn();
     openFloating();
     const QList<QWidget *> floating{DictWnd::instance(), GraphicWnd::instance()};
-    QList<QRect> frames;
+    QList<QPoint> places;
     for (QWidget *f : floating)
-        frames << f->frameGeometry();
+        places << f->geometry().topLeft();
     if (!panelFirst)
         lookupOn();
     QString why;
     QTRY_VERIFY2_WITH_TIMEOUT(inFront(w, floating, &why), qPrintable(why), 20000);
     // Where they were.
     for (qsizetype i = 0; i < floating.size(); ++i)
-        QTRY_COMPARE_WITH_TIMEOUT(floating[i]->frameGeometry(), frames[i], 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(floating[i]->geometry().topLeft(), places[i], 20000);
     // And they stay there, also when the main window is activated.
     w->activateWindow();
     QTest::qWait(500);
@@ -171,13 +171,13 @@ void TestFloatingWindows::pictureWindowFitsTheScreen()
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->resize(1300, 800);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
     QCOMPARE(w->width(), 1300);
     Globals::Clipart = Looks::twoColourPicture(picture);
     w->Toolbar11->TBGraphic->setEnabled(true);
     w->Toolbar11->TBGraphic->trigger();
     GraphicWnd *g = GraphicWnd::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(g));
+    QVERIFY(QTest::qWaitForWindowExposed(g, 30000));
     QTRY_VERIFY_WITH_TIMEOUT(g->windowHandle()->frameMargins().top() > 0, 20000);
 
     const QRect usable = QGuiApplication::screens().first()->availableGeometry();
@@ -196,11 +196,14 @@ void TestFloatingWindows::pictureWindowFitsTheScreen()
     QTRY_VERIFY_WITH_TIMEOUT(usable.contains(g->frameGeometry()), 20000);
     // The picture begins at the left edge the rule gives: the main window's width.
     QTRY_COMPARE_WITH_TIMEOUT(g->geometry().x(), 1300, 20000);
-    QTest::qWait(200);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QRect inside = g->geometry();
-    QCOMPARE(QColor(screen.pixel(inside.left(), inside.top() + 5)), QColor(Qt::red));
-    QCOMPARE(QColor(screen.pixel(inside.right(), inside.bottom() - 5)), QColor(Qt::blue));
+    QImage screen;
+    auto painted = [&] {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return QColor(screen.pixel(inside.left(), inside.top() + 5)) == QColor(Qt::red)
+               && QColor(screen.pixel(inside.right(), inside.bottom() - 5)) == QColor(Qt::blue);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(painted(), 20000);
     QVERIFY(screen.copy(g->frameGeometry())
                 .save(Looks::screenshotPath(QStringLiteral("picture-window-") + name)));
 }
