@@ -74,6 +74,7 @@ void GraphicWnd::Event_Activate()
         return;
     setMinimumSize(minimumSize().boundedTo(fitted));
     resize(fitted);
+    // Its frame stays on the usable area: a window grown past its foot goes up.
     const int frameHeight = fitted.height() + m.top() + m.bottom();
     if (!usable.isEmpty() && frameGeometry().top() + frameHeight > usable.bottom() + 1)
         move(frameGeometry().left(), qMax(usable.top(), usable.bottom() + 1 - frameHeight));
