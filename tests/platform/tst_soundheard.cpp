@@ -7,8 +7,6 @@
 #include "platform/dialogs.h"
 #include "support/soundserver.h"
 
-#include <QElapsedTimer>
-
 using namespace Play;
 
 namespace {
@@ -31,31 +29,22 @@ private slots:
     void fileThatDoesNotDecodeIsSilent();
 
 private:
-    // Waits until a sound is heard after the mark, then until it has ended.
-    bool heard(qint64 mark, int ms)
-    {
-        return m_recording->waitHeard(mark, ms) && m_recording->waitQuiet(300);
-    }
+    bool heard(qint64 mark, int ms) { return m_listening->heard(mark, ms); }
     // The game's end brings the result sheet: its Print button is never pressed here.
     void playGame(MainWindow *w);
 
-    SoundServer m_server;
+    ListeningServer *m_listening = nullptr;
     SinkRecording *m_recording = nullptr;
     Dialogs::ScriptedProvider *m_dialogs = nullptr;
-    QElapsedTimer m_ready;
 };
 
 void TestSoundHeard::initTestCase()
 {
-    if (!SoundServer::installed() || !SinkRecording::installed())
+    if (!ListeningServer::installed())
         QSKIP("pulseaudio and parec (pulseaudio-utils) are needed");
-    // Chosen before anything plays: Qt connects to one server per run.
-    qputenv("PULSE_SERVER", m_server.address());
-    // Left to end by itself after this process: Qt's streams are still open
-    // while the application object goes.
-    QVERIFY(m_server.start(true));
-    m_recording = new SinkRecording(m_server.address());
-    QVERIFY(m_recording->start());
+    m_listening = new ListeningServer;
+    QVERIFY(m_listening->start());
+    m_recording = &m_listening->recording();
     m_dialogs = new Dialogs::ScriptedProvider;
     Resources::setFolderForTesting(kShipped);
     Resources::resetForTesting();
@@ -65,7 +54,7 @@ void TestSoundHeard::cleanupTestCase()
 {
     if (MainWindow::exists())
         delete MainWindow::instance();
-    delete m_recording;
+    delete m_listening;
     delete m_dialogs;
 }
 
@@ -98,7 +87,6 @@ void TestSoundHeard::everySoundHeardLongAfterStart()
         QVERIFY(s);
         QTRY_VERIFY_WITH_TIMEOUT(s->isDecoded(), 60000);
     }
-    m_ready.start();
     // The player reads the passage before the first try.
     QTest::qWait(10000);
     playGame(w);

@@ -39,12 +39,9 @@ private slots:
 private:
     // Opens Preferences on a first start and chooses the voice at a position.
     PreferenceWnd1 *chooseVoice(int position);
-    bool heard(qint64 mark, int ms)
-    {
-        return m_recording->waitHeard(mark, ms) && m_recording->waitQuiet(500);
-    }
+    bool heard(qint64 mark, int ms) { return m_listening->heard(mark, ms, 500); }
 
-    SoundServer m_server;
+    ListeningServer *m_listening = nullptr;
     SinkRecording *m_recording = nullptr;
     Home *m_home = nullptr;
     Dialogs::ScriptedProvider *m_dialogs = nullptr;
@@ -52,14 +49,11 @@ private:
 
 void TestVoiceTest::initTestCase()
 {
-    if (!SoundServer::installed() || !SinkRecording::installed())
+    if (!ListeningServer::installed())
         QSKIP("pulseaudio and parec (pulseaudio-utils) are needed");
-    // Chosen before anything speaks: Qt connects to one server per run. Left
-    // to end by itself after this process, whose streams outlive the tests.
-    qputenv("PULSE_SERVER", m_server.address());
-    QVERIFY(m_server.start(true));
-    m_recording = new SinkRecording(m_server.address());
-    QVERIFY(m_recording->start());
+    m_listening = new ListeningServer;
+    QVERIFY(m_listening->start());
+    m_recording = &m_listening->recording();
     m_home = new Home;
     m_dialogs = new Dialogs::ScriptedProvider;
     MainWindow::SoundPlayer = [](const QString &) {};
@@ -71,7 +65,7 @@ void TestVoiceTest::cleanupTestCase()
 {
     closeWindows();
     SpeechSynthesizer::setEngineForTesting({});
-    delete m_recording;
+    delete m_listening;
     delete m_dialogs;
     delete m_home;
 }

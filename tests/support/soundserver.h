@@ -195,3 +195,30 @@ private:
     QProcess m_process;
     QByteArray m_bytes;
 };
+
+// A server of this process's own, chosen before anything plays (Qt connects to
+// one server per run), and a recording of what it plays. The server is left to
+// end by itself after the process: Qt's streams are still open while the
+// application object goes.
+class ListeningServer {
+public:
+    static bool installed() { return SoundServer::installed() && SinkRecording::installed(); }
+
+    bool start()
+    {
+        qputenv("PULSE_SERVER", m_server.address());
+        return m_server.start(true) && m_recording.start();
+    }
+
+    SinkRecording &recording() { return m_recording; }
+
+    // Waits until ms of sound came after the mark, then until it has ended.
+    bool heard(qint64 mark, int ms, int quietMs = 300)
+    {
+        return m_recording.waitHeard(mark, ms) && m_recording.waitQuiet(quietMs);
+    }
+
+private:
+    SoundServer m_server;
+    SinkRecording m_recording{m_server.address()};
+};
