@@ -159,6 +159,9 @@ void SoundClip::prepare()
     if (m_phase != Phase::Unprepared)
         return;
     m_phase = Phase::Decoding;
+    // The sound server is reached now, once, rather than at the first play.
+    static const bool reached = !QMediaDevices::defaultAudioOutput().isNull();
+    Q_UNUSED(reached);
     m_decoder = new QAudioDecoder(this);
     if (!m_decoder->isSupported()) {
         finishDecoding(false);
