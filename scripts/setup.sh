@@ -13,8 +13,9 @@ packages=(cmake g++ make git qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-good xvfb xauth fonts-dejavu-core fonts-liberation2 pulseaudio)
 if [ "$mode" = test ]; then
-  # openbox: a window manager for the tests that need real window frames.
-  packages+=(imagemagick sox poppler-utils xdotool desktop-file-utils clang libclang-rt-14-dev openbox)
+  # openbox: a window manager for the tests that need real window frames;
+  # pulseaudio-utils: parec, with which the sound tests hear what was played.
+  packages+=(imagemagick sox poppler-utils xdotool desktop-file-utils clang libclang-rt-14-dev openbox pulseaudio-utils)
 fi
 
 sudo_cmd=()

@@ -1,14 +1,10 @@
 #include "app/resources.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QSoundEffect>
-#include <QUrl>
 
 // The pictures are compiled into the static library; nothing else refers to
 // them, so they are registered by hand before the first look-up.
@@ -212,47 +208,6 @@ void Resources::resetForTesting()
         delete c->sound;
         c->sound = nullptr;
     }
-}
-
-Sound::Sound(const QString &path, QObject *parent) : QObject(parent), m_path(path) {}
-
-void Sound::prepare()
-{
-    if (isPrepared())
-        return;
-    if (m_path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
-        m_effect = new QSoundEffect(this);
-        m_effect->setSource(QUrl::fromLocalFile(m_path));
-        return;
-    }
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    m_player->setSource(QUrl::fromLocalFile(m_path));
-}
-
-void Sound::play()
-{
-    prepare();
-    if (m_effect) {
-        m_effect->stop();
-        m_effect->play();
-        return;
-    }
-    // From the start again; stopping a playing pipeline first would cost a
-    // state change on this thread.
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
-        m_player->setPosition(0);
-    else
-        m_player->play();
-}
-
-void Sound::stop()
-{
-    if (m_effect)
-        m_effect->stop();
-    if (m_player)
-        m_player->stop();
 }
 
 PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent) {}

@@ -4,37 +4,21 @@
 // after it that loads it on first use and keeps it: a picture that could not be
 // opened is looked for again at the next call, a sound is looked for once per
 // run (found or not, every later call gives the same answer).
+#include "platform/soundclip.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QSoundEffect;
-
-// One sound of the resources: WAV files play through QSoundEffect, MP3 through
-// QMediaPlayer. Merely loading a sound touches no audio device; prepare()
-// makes its player and opens the file, which costs the UI thread a noticeable
-// moment the first time (the media backend starts), so the play window does
-// it once it is shown, never in the middle of a click.
-class Sound : public QObject {
-    Q_OBJECT
+// One sound of the resources: decoded once into memory and played through the
+// platform's sound layer, so that it is heard at every play, however long
+// after loading. prepare() starts the decoding; the play window does it once
+// it is shown, so the first placement finds the samples ready.
+class Sound : public SoundClip {
 public:
-    explicit Sound(const QString &path, QObject *parent = nullptr);
-    QString path() const { return m_path; }
-    // Makes the player and opens the file; play() does it when nobody has.
-    void prepare();
-    bool isPrepared() const { return m_effect || m_player; }
-    void play();
-    void stop();
-
-private:
-    QString m_path;
-    QSoundEffect *m_effect = nullptr;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    using SoundClip::SoundClip;
 };
 
 namespace Resources {

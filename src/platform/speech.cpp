@@ -22,6 +22,7 @@
 #include <QVoice>
 #include <QWaitCondition>
 
+#include <iterator>
 #include <memory>
 
 // One engine of the pool. Never freed: see the header.
@@ -56,6 +57,25 @@ constexpr int kQuietMs = 500;
 // The worker answers a stop only once it has written the whole utterance.
 constexpr int kLetGoLimitMs = 5000;
 constexpr int kMakeLimitMs = 10000;
+
+// The ways an utterance is said to flite: as it is, then a hair slower or
+// faster, or with a short pause at its end. Each changes the length of the
+// sound, and with it whether flite's last piece of sound comes out empty.
+struct Way {
+    const char *tail;
+    double rate;
+};
+constexpr Way kWays[] = {{"", 0.0}, {"", -0.03}, {" ,", 0.03}, {"", 0.06}, {" , ,", -0.015}};
+constexpr int kWayCount = int(std::size(kWays));
+constexpr int kHeardWaysKept = 256;
+
+// The way last heard, by voice and text, so that a text said again (the voice
+// test's sentence) is heard at once.
+QHash<QString, int> &heardWays()
+{
+    static QHash<QString, int> ways;
+    return ways;
+}
 
 struct Catalogue {
     bool built = false;
@@ -467,17 +487,49 @@ void SpeechSynthesizer::onStateChanged(int state)
     case QTextToSpeech::Speaking:
         if (m_phase == Phase::Saying) {
             m_phase = Phase::Speaking;
-            emit speakingStarted();
+            if (!std::exchange(m_announced, true))
+                emit speakingStarted();
         }
         break;
     case QTextToSpeech::Ready:
+        if (m_phase == Phase::Speaking) {
+            // Ended by itself: heard whole.
+            QHash<QString, int> &ways = heardWays();
+            if (ways.size() >= kHeardWaysKept)
+                ways.clear();
+            ways.insert(utteranceKey(), (m_firstWay + m_tries - 1) % kWayCount);
+        }
+        if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
+            finishUtterance();
+        break;
     case QTextToSpeech::Error:
+        // Failed once it had begun to play: flite threw its sound away.
+        if (m_phase == Phase::Speaking && sayAgain())
+            break;
         if (m_phase == Phase::Saying || m_phase == Phase::Speaking)
             finishUtterance();
         break;
     case QTextToSpeech::Paused:
         break;
     }
+}
+
+// Says the utterance again the next way, once the engine has rested; false
+// when every way was tried.
+bool SpeechSynthesizer::sayAgain()
+{
+    if (m_engine->name != QLatin1String("flite") || m_tries >= kWayCount)
+        return false;
+    m_phase = Phase::Waiting;
+    m_wait->start(int(m_engine->restLeft()));
+    return true;
+}
+
+QString SpeechSynthesizer::utteranceKey() const
+{
+    const QTextToSpeech *tts = m_engine->tts;
+    return tts->locale().name() + QLatin1Char('/') + tts->voice().name() + QLatin1Char('\n')
+           + m_pending;
 }
 
 void SpeechSynthesizer::finishUtterance()
@@ -538,6 +590,9 @@ bool SpeechSynthesizer::startSpeakingString(const QString &text)
         renewDeafEngine();
     m_pending = text;
     m_phase = Phase::Waiting;
+    m_firstWay = m_engine->name == QLatin1String("flite") ? heardWays().value(utteranceKey()) : 0;
+    m_tries = 0;
+    m_announced = false;
     // Said from the event loop, after the engine's rest if it needs one.
     m_wait->start(int(m_engine->restLeft()));
     return true;
@@ -558,5 +613,12 @@ void SpeechSynthesizer::sayPending()
         return;
     }
     m_phase = Phase::Saying;
-    m_engine->tts->say(std::exchange(m_pending, QString()));
+    QString text = m_pending;
+    if (m_engine->name == QLatin1String("flite")) {
+        const Way &way = kWays[(m_firstWay + m_tries) % kWayCount];
+        m_engine->tts->setRate(way.rate);
+        text += QLatin1String(way.tail);
+    }
+    ++m_tries;
+    m_engine->tts->say(text);
 }

@@ -13,7 +13,12 @@
 // while its audio output is still being torn down (after a failed utterance or
 // a stop), and it crashes when asked to speak while the sound server is gone.
 // So an engine is never destroyed, rests a moment after such an end, and is
-// asked to speak only when an audio output can be opened. A speech-dispatcher
+// asked to speak only when an audio output can be opened. The same engine
+// throws away an utterance whose last piece of sound comes out empty, after it
+// has written all the rest, and ends it in Error: whether that happens depends
+// on the exact length of the sound, so such an utterance is said again a hair
+// slower or faster, or with a short pause at its end, until one is heard (and
+// the way that was heard is kept for the next time). A speech-dispatcher
 // that does not answer (its own output hangs without a sound server) is given
 // a few seconds and then passed over, rather than waited for.
 #include <QList>
@@ -47,6 +52,7 @@ public:
     // Starts speaking and returns at once; false when there is no engine or
     // nothing to say. An utterance that cannot be heard (no sound output, the
     // engine failed) ends with speakingFinished() and no speakingStarted().
+    // Another utterance asked for while one is spoken replaces it.
     virtual bool startSpeakingString(const QString &text);
 
     // ---- the catalogue ----
@@ -67,6 +73,7 @@ public:
     static void setVoicesForTesting(const QList<SpeechVoice> &voices);
 
 signals:
+    // The engine began to play the utterance (once, also when it is said again).
     void speakingStarted();
     void speakingFinished();
 
@@ -82,10 +89,16 @@ private:
     void renewDeafEngine();
     void onStateChanged(int state);
     void sayPending();
+    bool sayAgain();
     void finishUtterance();
+    QString utteranceKey() const;
 
     SpeechEngine *m_engine = nullptr;
     Phase m_phase = Phase::Idle;
     QString m_pending;
     QTimer *m_wait = nullptr;
+    // How the utterance is said: its first way, and how many were tried.
+    int m_firstWay = 0;
+    int m_tries = 0;
+    bool m_announced = false;
 };

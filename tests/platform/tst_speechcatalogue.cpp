@@ -155,7 +155,8 @@ void TestSpeechCatalogue::droppedInAnyStateTheNextOneSpeaks_data()
     QTest::newRow("never asked") << Leave::NeverAsked << false;
     QTest::newRow("speaking") << Leave::Speaking << false;
     QTest::newRow("just stopped") << Leave::JustStopped << false;
-    // flite of Qt 6.4 fails on some single words after it has started them.
+    // flite of Qt 6.4 fails on some single words after it has started them;
+    // such a word is said again another way before it ends.
     QTest::newRow("just failed") << Leave::JustFailed << false;
     QTest::newRow("asked while resting") << Leave::AskedWhileResting << false;
     QTest::newRow("speaking, inside the loop") << Leave::Speaking << true;

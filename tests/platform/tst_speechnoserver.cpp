@@ -1,8 +1,8 @@
 // Speech in a process that found no sound server: every utterance ends quietly
 // and nothing crashes, also after a server has come. Qt 6.4 does not look for
 // a server again once its first try failed, so it stays silent then.
-#include "platform/soundserver.h"
 #include "platform/speech.h"
+#include "support/soundserver.h"
 
 #include <QSignalSpy>
 #include <QtTest>

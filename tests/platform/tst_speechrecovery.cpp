@@ -3,8 +3,8 @@
 // be chosen before anything plays. The server goes while nothing has spoken
 // yet: Qt 6.4 can crash when it goes while flite holds an audio stream open,
 // which our side cannot close.
-#include "platform/soundserver.h"
 #include "platform/speech.h"
+#include "support/soundserver.h"
 
 #include <QAudioSink>
 #include <QMediaDevices>
