@@ -46,6 +46,8 @@ class TestLineBreaks : public QObject {
 private slots:
     void wholeText_data();
     void wholeText();
+    void sameAsTheLayout_data();
+    void sameAsTheLayout();
     void nearAnEdit_data();
     void nearAnEdit();
 };
@@ -100,6 +102,24 @@ void TestLineBreaks::wholeText()
     QFETCH(bool, longRun);
     QCOMPARE(longestLaidOutRun(text) > bound, longRun);
     QCOMPARE(LineBreaks::hasLongRun(text, bound), longRun);
+}
+
+// Scripts whose breaks Qt may take from a dictionary of the system: whatever
+// the machine gives, the runs are the layout's.
+void TestLineBreaks::sameAsTheLayout_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Thai") << times(QStringLiteral("ภาษาไทยเป็นภาษาราชการ"), 200);
+    QTest::newRow("Japanese kana") << times(QStringLiteral("ひらがなカタカナ"), 300);
+    QTest::newRow("combining marks") << "a" + times(QString(QChar(0x0301)), 3000);
+    QTest::newRow("emoji with joiners")
+        << times(QString::fromUcs4(U"\U0001F469\u200D\U0001F4BB"), 600);
+}
+
+void TestLineBreaks::sameAsTheLayout()
+{
+    QFETCH(QString, text);
+    QCOMPARE(LineBreaks::hasLongRun(text), longestLaidOutRun(text) > LineBreaks::kLongRun);
 }
 
 void TestLineBreaks::nearAnEdit_data()
