@@ -48,9 +48,9 @@ public:
 private:
     void changed(int from, int removed, int added)
     {
-        // An empty text fits either wrap. Keeping the one set spares a text
-        // that replaces it (setPlainText empties the area first) being laid
-        // out twice, once in each wrap.
+        // An empty text fits either wrap. Keeping the one set spares the text
+        // that comes next being laid out twice, once in each wrap: a plain
+        // text area's setPlainText tells of the emptying as a change of its own.
         if (m_document->isEmpty()) {
             m_document->firstBlock().setUserState(NoLongRun);
             return;
@@ -147,10 +147,5 @@ void follow(QPlainTextEdit *area) { followArea(area); }
 void setPlainText(QTextEdit *area, const QString &text) { replaceText(area, text); }
 
 void setPlainText(QPlainTextEdit *area, const QString &text) { replaceText(area, text); }
-
-bool wrapsAnywhere(const QTextDocument *document)
-{
-    return document->defaultTextOption().wrapMode() == QTextOption::WrapAnywhere;
-}
 
 } // namespace LineWrap

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QPlainTextEdit;
-class QTextDocument;
 class QTextEdit;
 
 namespace LineWrap {
@@ -18,12 +17,10 @@ namespace LineWrap {
 void follow(QTextEdit *area);
 void follow(QPlainTextEdit *area);
 
-// Replaces the whole text of a followed area. Where the wrap changes, the old
-// text goes first, so that neither text is laid out twice.
+// Replaces the whole text of a followed area, the wrap chosen for the new text
+// first. Where the wrap changes, the old text goes before it does, so that
+// neither text is laid out twice.
 void setPlainText(QTextEdit *area, const QString &text);
 void setPlainText(QPlainTextEdit *area, const QString &text);
-
-// Whether a followed document wraps anywhere now.
-bool wrapsAnywhere(const QTextDocument *document);
 
 } // namespace LineWrap
