@@ -384,6 +384,19 @@ void TestLongRuns::textAreaPasteAndUndo()
     QTest::keyClicks(area, QStringLiteral("x"));
     QVERIFY(anywhere(area));
     QCOMPARE(area->toPlainText().size(), kSentence.size() + 1 + 256 * 1024 + 1);
+
+    // Lines pasted amid a sentence, the long one in the middle.
+    area->setPlainText(kSentence);
+    QTextCursor at = area->textCursor();
+    at.setPosition(10);
+    area->setTextCursor(at);
+    const QString lines = QStringLiteral("one\n") + letters(2000) + QStringLiteral("\ntwo");
+    QGuiApplication::clipboard()->setText(lines);
+    area->paste();
+    QCOMPARE(area->toPlainText(), kSentence.left(10) + lines + kSentence.mid(10));
+    QVERIFY(anywhere(area));
+    area->undo();
+    QVERIFY(!anywhere(area));
 }
 
 void TestLongRuns::textAreaParagraphs()
@@ -392,7 +405,8 @@ void TestLongRuns::textAreaParagraphs()
     area->setFocus();
     // A long run at the end of its paragraph, far from where the lines meet.
     const QString first = kSentence;
-    const QString second = kSentence + " " + letters(2000);
+    const QString words = (kSentence + " ").repeated(30);
+    const QString second = words + letters(2000);
     area->setPlainText(first + "\n" + second);
     QVERIFY(anywhere(area));
 
@@ -413,6 +427,15 @@ void TestLongRuns::textAreaParagraphs()
     QTest::keyClick(area, Qt::Key_Backspace);
     QCOMPARE(area->toPlainText(), first + "\n");
     QVERIFY(!anywhere(area));
+
+    // The same with the long run first, at the start of its paragraph.
+    area->setPlainText(letters(2000) + " " + words + "\n" + first);
+    c = area->textCursor();
+    c.setPosition(int(2001 + words.size()));
+    area->setTextCursor(c);
+    QTest::keyClick(area, Qt::Key_Delete);
+    QCOMPARE(area->toPlainText(), letters(2000) + " " + words + first);
+    QVERIFY(anywhere(area));
 
     // A line end typed before a long run's paragraph moves the run down a line.
     area->setPlainText(letters(2000) + "\n" + first);
