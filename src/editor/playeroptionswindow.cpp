@@ -211,6 +211,9 @@ PlayerOptionsWindow::PlayerOptionsWindow() : QDialog(nullptr)
     createControls();
     RoundRectangle1_Open();
     Event_Open();
+    // The keyboard starts in the text area: without a focus of its own the
+    // sheet would hand it to Apply, and Return would apply an empty text.
+    MyClozeTA->setFocus();
 }
 
 void PlayerOptionsWindow::createControls()

@@ -184,6 +184,7 @@ private slots:
     void cleanupTestCase();
 
     void firstOpeningThenOptionsCarryOver();
+    void keyboardStartsInTheTextArea();
     void typeApplyAndPlayToTheEnd();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
@@ -293,6 +294,26 @@ void TestPlayerOptions::firstOpeningThenOptionsCarryOver()
     };
     newCloze();
     QVERIFY(!provider.steps);
+}
+
+void TestPlayerOptions::keyboardStartsInTheTextArea()
+{
+    SheetProvider provider;
+    provider.steps = [](PlayerOptionsWindow *s) {
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        // Keys go where the keyboard is, as the user's would.
+        QTest::keyClicks(nullptr, QStringLiteral("First line"));
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        QTest::keyClicks(nullptr, QStringLiteral("second"));
+        QCOMPARE(QApplication::focusWidget(), s->MyClozeTA);
+        QCOMPARE(s->MyClozeTA->toPlainText(), QStringLiteral("First line\nsecond"));
+        QVERIFY(s->isVisible());
+        s->close();
+    };
+    newCloze();
+    QVERIFY(!provider.steps);
+    QCOMPARE(provider.beeps, 0);
+    QVERIFY(provider.messages.isEmpty());
 }
 
 void TestPlayerOptions::typeApplyAndPlayToTheEnd()
