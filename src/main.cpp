@@ -11,5 +11,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Documents opened from the desktop arrive as paths on the command line.
     App::Startup(app.arguments().mid(1));
-    return app.exec();
+    return App::Run();
 }

@@ -238,6 +238,16 @@ void App::QuitApplication()
     QCoreApplication::quit();
 }
 
+int App::Run()
+{
+    // Start-up leaves the main window on screen. When it is not, it was closed
+    // while a box of start-up ran a loop of its own (by Quit, or its close
+    // box), and Qt dropped the quit that came before its loop: end at once.
+    if (!MainWindow::exists() || !MainWindow::instance()->isVisible())
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return QApplication::exec();
+}
+
 void App::Event_EnableMenuItems()
 {
     auto set = [](QAction *a, bool on) {

@@ -80,6 +80,9 @@ public:
     static void RefreshMenuBar();
     // The quit item: through the main window's close, so its save question runs.
     static void QuitApplication();
+    // The program's loop, after Startup; returns the exit code. A quit asked
+    // during start-up, which Qt drops, ends it at once.
+    static int Run();
 
 
     static void Event_Open();

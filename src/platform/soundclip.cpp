@@ -21,12 +21,24 @@ struct Voice {
 };
 
 // Lives on the sound thread: every member runs there.
+//
+// Qt 6.4's sink runs this thread's queued events while it is destroyed, so a
+// request deleting a sink would run the next request in the middle of its own:
+// a play right after a play deleted the same sink a second time. So no request
+// deletes a sink: one that is done with is stopped, taken from its voice and
+// left to the event loop, where no request is under way.
 class SoundRoom : public QObject {
 public:
     ~SoundRoom() override
     {
-        for (Voice &v : m_voices)
-            close(v);
+        // The program is ending: requests still queued are dropped, and every
+        // stream stops before the sinks and samples (children) go, so none of
+        // them reads samples already gone while another is destroyed.
+        QCoreApplication::removePostedEvents(this);
+        for (Voice &v : m_voices) {
+            if (v.sink)
+                v.sink->stop();
+        }
     }
 
     void add(int id, const QByteArray &pcm, const QAudioFormat &format)
@@ -46,7 +58,7 @@ public:
         Voice &v = it.value();
         // One still playing is cut short. A new sink every time: Qt 6.4's
         // sink asks for a smaller buffer at each start, until it plays nothing.
-        close(v);
+        retire(v.sink);
         if (!device.isFormatSupported(v.format))
             return;
         v.sink = new QAudioSink(device, v.format, this);
@@ -67,19 +79,20 @@ public:
         const auto it = m_voices.find(id);
         if (it == m_voices.end())
             return;
-        close(it.value());
-        delete it->data;
+        Voice v = it.value();
         m_voices.erase(it);
+        retire(v.sink);
+        v.data->deleteLater();
     }
 
 private:
-    static void close(Voice &v)
+    // Stops a sink and leaves it to the event loop to delete.
+    static void retire(QAudioSink *&sink)
     {
-        if (!v.sink)
-            return;
-        v.sink->stop();
-        delete v.sink;
-        v.sink = nullptr;
+        if (QAudioSink *done = std::exchange(sink, nullptr)) {
+            done->stop();
+            done->deleteLater();
+        }
     }
 
     QHash<int, Voice> m_voices;

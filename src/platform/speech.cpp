@@ -37,6 +37,10 @@ struct SpeechEngine {
     QDeadlineTimer letGoLimit;
     // Left alone until then: its audio output may still be going away.
     QDeadlineTimer quiet;
+    // Given an utterance that it has not ended (Ready or Error) yet: its worker
+    // may be in flite. Bounded, should the end never be told.
+    bool working = false;
+    QDeadlineTimer workLimit;
 
     // Milliseconds until it may be given work again; 0 when it may now.
     qint64 restLeft() const
@@ -56,6 +60,8 @@ using Engine = SpeechEngine;
 constexpr int kQuietMs = 500;
 // The worker answers a stop only once it has written the whole utterance.
 constexpr int kLetGoLimitMs = 5000;
+// Making an utterance takes a few seconds on a busy machine at most.
+constexpr int kWorkLimitMs = 30000;
 constexpr int kMakeLimitMs = 10000;
 
 // The ways an utterance is said to flite: as it is, then a hair slower or
@@ -163,6 +169,8 @@ Engine *acquire(const QString &name)
             e->lettingGo = false;
             e->quiet = QDeadlineTimer(kQuietMs);
         }
+        if (s == QTextToSpeech::Error || s == QTextToSpeech::Ready)
+            e->working = false;
     });
     pool().append(e);
     static bool exitHooked = false;
@@ -208,6 +216,26 @@ void settlePool()
     });
     poll.start(20);
     rest.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Milliseconds until a flite engine may be given an utterance. Its engines
+// share flite's voices, and an utterance sets its voice's settings there,
+// freeing what an utterance still being made with that voice uses (a crash:
+// the voice test's Speak makes a new channel, with an engine of its own, at
+// every press). So it waits for its own rest and until no flite engine is
+// making an utterance.
+qint64 fliteRestLeft(const Engine *self)
+{
+    qint64 rest = self->restLeft();
+    for (const Engine *e : pool()) {
+        if (e->name == QLatin1String("speechd") || !e->tts)
+            continue;
+        if (e->working && !e->workLimit.hasExpired())
+            rest = qMax<qint64>(rest, qMin<qint64>(50, e->workLimit.remainingTime()));
+        if (e != self)
+            rest = qMax(rest, e->restLeft());
+    }
+    return rest;
 }
 
 // The program is quitting: whatever still speaks is stopped, and the exit
@@ -602,23 +630,26 @@ void SpeechSynthesizer::sayPending()
 {
     if (m_phase != Phase::Waiting)
         return;
-    const qint64 rest = m_engine->restLeft();
+    const bool flite = m_engine->name == QLatin1String("flite");
+    const qint64 rest = flite ? fliteRestLeft(m_engine) : m_engine->restLeft();
     if (rest > 0) {
         m_wait->start(int(rest));
         return;
     }
     // speech-dispatcher plays on its own; flite plays through Qt's output.
-    if (m_engine->name == QLatin1String("flite") && !audioOutputOpens()) {
+    if (flite && !audioOutputOpens()) {
         finishUtterance();
         return;
     }
     m_phase = Phase::Saying;
     QString text = m_pending;
-    if (m_engine->name == QLatin1String("flite")) {
+    if (flite) {
         const Way &way = kWays[(m_firstWay + m_tries) % kWayCount];
         m_engine->tts->setRate(way.rate);
         text += QLatin1String(way.tail);
     }
     ++m_tries;
+    m_engine->working = true;
+    m_engine->workLimit = QDeadlineTimer(kWorkLimitMs);
     m_engine->tts->say(text);
 }

@@ -71,21 +71,27 @@ QString screenState(const QString &xdotool, const QString &pid)
 
 // Ctrl+Q until the program has ended, as a user at the keyboard. The start-up
 // picture is modal for its few seconds and goes away on a press. Without a
-// window manager nobody hands the keyboard back to the main window when it has
-// gone: the focus falls to the root window, the program has no active window and
-// drops the shortcut, and a click only takes the focus back when the X server
-// accepts the program's request. So before each press the test gives the main
-// window the keyboard, as a desktop would.
+// window manager nobody gives the main window the keyboard back when a box or
+// the picture has gone, and the program drops the shortcut while it has no
+// active window; so the test gives it, as a desktop would, but only once the
+// main window is the program's only window: Qt hands the keyboard of a window
+// under a modal one on to that one, and once it closes, the main window holds
+// the X focus with Qt having no active window, and focusing it again changes
+// nothing. Hence also the root window first: each press follows a focus change.
 bool quitByShortcut(QProcess &program, const QString &xdotool)
 {
     const QString pid = QString::number(program.processId());
+    const QString root = run(xdotool, {"search", "--maxdepth", "0", "--name", ""});
     return QTest::qWaitFor(
         [&] {
-            for (const QString &w : visibleWindows(xdotool, pid)) {
+            const QStringList windows = visibleWindows(xdotool, pid);
+            for (const QString &w : windows) {
                 const QString size = windowSize(xdotool, w); // empty: gone meanwhile
                 if (size == kSplashSize) {
                     run(xdotool, {"mousemove", "--window", w, "300", "300", "click", "1"});
-                } else if (size.section(QLatin1Char('x'), 0, 0).toInt() >= 1000) {
+                } else if (windows.size() == 1
+                           && size.section(QLatin1Char('x'), 0, 0).toInt() >= 1000) {
+                    run(xdotool, {"windowfocus", "--sync", root});
                     run(xdotool, {"windowfocus", "--sync", w});
                     run(xdotool, {"key", "ctrl+q"});
                 }

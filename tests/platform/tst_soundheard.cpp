@@ -99,19 +99,23 @@ void TestSoundHeard::everySoundHeardLongAfterStart()
 
 void TestSoundHeard::heardAfterManyPlaysInARow()
 {
-    Sound *right = Resources::CorrectSnd();
-    QVERIFY(right);
-    right->prepare();
-    QTRY_VERIFY_WITH_TIMEOUT(right->isDecoded(), 60000);
-    // Each play cuts the one before short; the last is heard whole.
-    for (int i = 0; i < 100; ++i) {
-        right->play();
-        QCoreApplication::processEvents();
-    }
+    Sound right(kShipped + QStringLiteral("/CorrectSnd.mp3"));
+    right.prepare();
+    QTRY_VERIFY_WITH_TIMEOUT(right.isDecoded(), 60000);
+    // The other sounds' streams, idle since they played.
+    const int streams = m_listening->playbackStreams();
+    QVERIFY(streams >= 0);
+    // Each play cuts the one before short; the last is heard whole. Asked
+    // faster than the sound thread opens streams, so they queue up there.
+    for (int i = 0; i < 100; ++i)
+        right.play();
     QVERIFY(m_recording->waitQuiet(300));
     const qint64 mark = m_recording->now();
-    right->play();
+    right.play();
     QVERIFY2(heard(mark, kRightMs), "the hundred-and-first play was not heard");
+    // Every stream cut short was closed, and stop closes the last: none was lost.
+    right.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(m_listening->playbackStreams(), streams, 30000);
 }
 
 void TestSoundHeard::shippedSoundsDecode_data()

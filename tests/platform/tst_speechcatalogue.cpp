@@ -17,6 +17,7 @@ private slots:
     void unknownVoiceIsRefused();
     void speaksAWordFromStartToEnd();
     void destroyedWhileSpeaking();
+    void twoSynthesizersSpeakInTurn();
     void droppedInAnyStateTheNextOneSpeaks_data();
     void droppedInAnyStateTheNextOneSpeaks();
 };
@@ -142,6 +143,33 @@ void TestSpeechCatalogue::destroyedWhileSpeaking()
             s->stopSpeaking();
         delete s; // must not crash
     }
+}
+
+void TestSpeechCatalogue::twoSynthesizersSpeakInTurn()
+{
+    // The play window's and the voice test's, each with an engine of its own
+    // over one flite: an utterance made while another is still being made
+    // crashes flite, so the second waits for the first to end.
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("flite"));
+    SpeechSynthesizer first, second;
+    QVERIFY(first.setVoice(QStringLiteral("en_US/slt")));
+    QVERIFY(second.setVoice(QStringLiteral("en_US/slt")));
+    QStringList events;
+    for (auto [s, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
+        connect(s, &SpeechSynthesizer::speakingStarted, this,
+                [&events, name] { events << name + QStringLiteral(" started"); });
+        connect(s, &SpeechSynthesizer::speakingFinished, this,
+                [&events, name] { events << name + QStringLiteral(" finished"); });
+    }
+    QVERIFY(first.startSpeakingString(
+        QStringLiteral("a sentence that is still being spoken when it is dropped")));
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 15000);
+    if (events.first() != QLatin1String("first started"))
+        QSKIP("No sound output (the test command starts a PulseAudio null sink)");
+    QVERIFY(second.startSpeakingString(QStringLiteral("hello world")));
+    QTRY_VERIFY_WITH_TIMEOUT(events.size() == 4, 60000);
+    QCOMPARE(events, QStringList({"first started", "first finished", "second started",
+                                  "second finished"}));
 }
 
 enum class Leave { NeverAsked, Speaking, JustStopped, JustFailed, AskedWhileResting };

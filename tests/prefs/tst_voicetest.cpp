@@ -111,7 +111,11 @@ void TestVoiceTest::everyVoiceHeard()
         QCOMPARE(p->StaticText4->text(),
                  QStringLiteral("Would you like me to sound like...") + voice.name);
         QVERIFY2(heard(mark, kSentenceMs), qPrintable(QStringLiteral("press %1").arg(press)));
-        QVERIFY(!p->c->isSpeaking());
+        // Its end is told a little after the sound has gone, later on a busy
+        // machine; meanwhile nothing more is heard (it is not said twice).
+        const qint64 quiet = m_recording->now();
+        QTRY_VERIFY_WITH_TIMEOUT(!p->c->isSpeaking(), 30000);
+        QCOMPARE(m_recording->heardMs(quiet), 0);
     }
     p->DoneBtn->click();
 

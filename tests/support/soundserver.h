@@ -212,6 +212,22 @@ public:
 
     SinkRecording &recording() { return m_recording; }
 
+    // The playback streams the server holds, playing or not (pactl), or -1
+    // when it cannot tell.
+    int playbackStreams()
+    {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(m_server.address()));
+        pactl.setProcessEnvironment(env);
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!pactl.waitForFinished(30000) || pactl.exitStatus() != QProcess::NormalExit
+            || pactl.exitCode() != 0)
+            return -1;
+        return int(pactl.readAllStandardOutput().count('\n'));
+    }
+
     // Waits until ms of sound came after the mark, then until it has ended.
     bool heard(qint64 mark, int ms, int quietMs = 300)
     {
