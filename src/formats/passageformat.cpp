@@ -3,6 +3,111 @@
 
 #include "formats/binarystream.h"
 
+#include <QHash>
+#include <QIODevice>
+#include <QtEndian>
+
+namespace {
+
+// The fields after the header, read from the file 64 KiB at a time, never
+// past its end: a passage is two lists of up to 65,535 short items, and a
+// read of the device per field costs more than the rest of the reading.
+class ChunkReader {
+public:
+    ChunkReader(QIODevice *device, qint64 left) : m_device(device), m_left(left) {}
+
+    bool u8(quint8 &v)
+    {
+        if (!have(1))
+            return false;
+        v = quint8(m_buffer[m_at++]);
+        return true;
+    }
+    bool i16(qint16 &v)
+    {
+        if (!have(2))
+            return false;
+        v = qFromBigEndian<qint16>(m_buffer.constData() + m_at);
+        m_at += 2;
+        return true;
+    }
+    // One length byte and that many bytes of UTF-8. A text met before (a
+    // space, a word of the passage) shares the first one's string, and so
+    // does a text equal to same, the item as written beside its shown form.
+    bool pstring(QString &text, const QString &same = QString())
+    {
+        quint8 n = 0;
+        if (!u8(n) || !have(n))
+            return false;
+        const char *bytes = m_buffer.constData() + m_at;
+        m_at += n;
+        if (n > 0 && same.size() == n && isAscii(bytes, n) && same == QLatin1StringView(bytes, n))
+            text = same;
+        else
+            text = shared(bytes, n);
+        return true;
+    }
+    // Bytes of the device read but not yet taken: the device's position less
+    // these is where the next field starts.
+    qint64 unread() const { return m_buffer.size() - m_at; }
+    // Bytes between the next field and the end of the file.
+    qint64 left() const { return m_left + unread(); }
+
+private:
+    // Plain ASCII reads the same as Latin-1 and as UTF-8.
+    static bool isAscii(const char *bytes, qsizetype n)
+    {
+        for (qsizetype i = 0; i < n; ++i)
+            if (uchar(bytes[i]) >= 0x80)
+                return false;
+        return true;
+    }
+
+    bool have(qsizetype n)
+    {
+        if (m_buffer.size() - m_at >= n)
+            return true;
+        const qint64 chunk = qMin<qint64>(64 * 1024, m_left);
+        if (m_buffer.size() - m_at + chunk < n)
+            return false;
+        m_buffer.remove(0, m_at);
+        m_at = 0;
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + qsizetype(chunk));
+        if (m_device->read(m_buffer.data() + kept, chunk) != chunk)
+            return false;
+        m_left -= chunk;
+        return true;
+    }
+
+    QString shared(const char *bytes, qsizetype n)
+    {
+        if (n == 0)
+            return QString::fromUtf8(bytes, 0);
+        if (n == 1 && uchar(bytes[0]) < 0x80) {
+            QString &one = m_ascii[uchar(bytes[0])];
+            if (one.isNull())
+                one = QString(QLatin1Char(bytes[0]));
+            return one;
+        }
+        const auto known = m_texts.constFind(QByteArray::fromRawData(bytes, n));
+        if (known != m_texts.cend())
+            return *known;
+        const QString text = QString::fromUtf8(bytes, n);
+        m_texts.insert(QByteArray(bytes, n), text);
+        return text;
+    }
+
+    QIODevice *m_device;
+    qint64 m_left;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    QString m_ascii[128];
+    QHash<QByteArray, QString> m_texts;
+};
+
+} // namespace
+
 namespace PassageFormat {
 
 QString headerTest(const QString &version) { return QStringLiteral("Vantoli v") + version; }
@@ -29,30 +134,40 @@ Result read(QIODevice *device, const QString &version, PassageRecord &out, QStri
     const qint64 t = in.u16();
     const qint64 w = in.i16();
 
-    // Every item takes at least its length byte, twice over.
+    // Every item takes at least its length byte, twice over; every word a
+    // flag byte and a position.
     if (!in.fits(t, 2))
         return Result::Damaged;
-    out.Words.reserve(t);
-    for (qint64 i = 0; i < t && in.ok(); ++i)
-        out.Words.append(in.pstring());
-    out.EditedWords.reserve(t);
-    for (qint64 i = 0; i < t && in.ok(); ++i)
-        out.EditedWords.append(in.pstring());
+    ChunkReader chunks(device, in.left());
+    out.Words.resize(t);
+    for (QString &item : out.Words)
+        if (!chunks.pstring(item))
+            return Result::Damaged;
+    out.EditedWords.resize(t);
+    for (qint64 i = 0; i < t; ++i)
+        if (!chunks.pstring(out.EditedWords[i], out.Words.at(i)))
+            return Result::Damaged;
 
-    // A flag byte and a position for every word.
-    if (!in.fits(w, 3))
+    if (w < 0 || w > chunks.left() / 3)
         return Result::Damaged;
     out.WordStatus.reserve(w);
-    for (qint64 k = 0; k < w; ++k)
-        out.WordStatus.append(in.u8() != 0);
+    for (qint64 k = 0; k < w; ++k) {
+        quint8 flag = 0;
+        if (!chunks.u8(flag))
+            return Result::Damaged;
+        out.WordStatus.append(flag != 0);
+    }
     out.WordPositions.reserve(w);
-    for (qint64 k = 0; k < w && in.ok(); ++k) {
-        const qint64 position = in.i16();
+    for (qint64 k = 0; k < w; ++k) {
+        qint16 position = 0;
+        if (!chunks.i16(position))
+            return Result::Damaged;
         if (position < 1 || position > t)
             return Result::Damaged;
         out.WordPositions.append(position);
     }
-    if (!in.ok())
+    // The rest is read from where the positions end.
+    if (!device->seek(device->pos() - chunks.unread()))
         return Result::Damaged;
 
     // A passage without a picture ends here.
