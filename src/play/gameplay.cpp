@@ -37,7 +37,20 @@ QString cellText(const QTableWidget *t, int row, int column)
     return item ? item->text() : QString();
 }
 
-// Fills the table with new rows (a fresh list).
+// The shuffles' own random source: the application's shared generator takes
+// a lock for every number, and a list of thousands of rows asks for one per row.
+QRandomGenerator &shuffler()
+{
+    static QRandomGenerator generator = [] {
+        quint32 seed[8];
+        QRandomGenerator::global()->fillRange(seed);
+        return QRandomGenerator(seed, 8);
+    }();
+    return generator;
+}
+
+// Fills the table with new rows (a fresh list). An empty cell has no item:
+// it reads as empty all the same, and most rows have one or two.
 void writeRows(QTableWidget *t, const std::vector<Row> &rows)
 {
     const int n = int(rows.size());
@@ -50,8 +63,10 @@ void writeRows(QTableWidget *t, const std::vector<Row> &rows)
     for (int r = 0; r < n; ++r) {
         const Row &row = rows[size_t(r)];
         t->setItem(r, 0, new QTableWidgetItem(row.word));
-        t->setItem(r, 1, new QTableWidgetItem(row.num));
-        t->setItem(r, 2, new QTableWidgetItem(row.key));
+        if (!row.num.isEmpty())
+            t->setItem(r, 1, new QTableWidgetItem(row.num));
+        if (!row.key.isEmpty())
+            t->setItem(r, 2, new QTableWidgetItem(row.key));
     }
     model->blockSignals(wasBlocked);
     emit model->dataChanged(model->index(0, 0), model->index(n - 1, 2));
@@ -69,18 +84,21 @@ void moveRows(QTableWidget *t, const std::vector<int> &order, const QStringList 
     QAbstractItemModel *model = t->model();
     const bool wasBlocked = model->blockSignals(true);
     std::vector<QTableWidgetItem *> items(size_t(n) * 3);
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            QTableWidgetItem *item = t->takeItem(r, c);
-            items[size_t(r) * 3 + size_t(c)] = item ? item : new QTableWidgetItem;
-        }
-    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 3; ++c)
+            items[size_t(r) * 3 + size_t(c)] = t->takeItem(r, c);
     for (int k = 0; k < n; ++k) {
         const size_t old = size_t(order[size_t(k)]);
-        if (!keys.isEmpty())
-            items[old * 3 + 2]->setText(keys.at(qsizetype(old)));
+        if (!keys.isEmpty()) {
+            QTableWidgetItem *&key = items[old * 3 + 2];
+            if (!key)
+                key = new QTableWidgetItem;
+            key->setText(keys.at(qsizetype(old)));
+        }
+        // An empty cell stays without an item.
         for (int c = 0; c < 3; ++c)
-            t->setItem(k, c, items[old * 3 + size_t(c)]);
+            if (QTableWidgetItem *item = items[old * 3 + size_t(c)])
+                t->setItem(k, c, item);
     }
     model->blockSignals(wasBlocked);
     emit model->dataChanged(model->index(0, 0), model->index(n - 1, 2));
@@ -108,7 +126,7 @@ std::vector<int> shuffleOrder(QStringList &keys, int n)
 {
     std::vector<int> values(size_t(n) + 1);
     std::iota(values.begin(), values.end(), 0);
-    std::shuffle(values.begin(), values.end(), *QRandomGenerator::global());
+    std::shuffle(values.begin(), values.end(), shuffler());
     keys.clear();
     keys.reserve(n);
     std::vector<std::pair<quint64, int>> byText(static_cast<size_t>(n));
@@ -233,7 +251,7 @@ void MainWindow::GetDummyWords()
     const qint64 m = Globals::WordStatus.upperBound();
     std::vector<qint64> numbers(size_t(std::max<qint64>(m, 0)));
     std::iota(numbers.begin(), numbers.end(), qint64(1));
-    std::shuffle(numbers.begin(), numbers.end(), *QRandomGenerator::global());
+    std::shuffle(numbers.begin(), numbers.end(), shuffler());
 
     // The same answers as IsAnswer and IsDummy, as sets: a passage of many
     // words must not cost a walk over all words per candidate.
