@@ -41,28 +41,35 @@ void App::NewCloze()
 
 QString App::GetVersion() { return QString::number(MajorVersion); }
 
+PassageFormat::Result App::ReadClozeFile(const QString &path, PassageRecord &record)
+{
+    QFile file(path);
+    if (!FileSupport::openForReading(file))
+        return PassageFormat::Result::Damaged;
+    return PassageFormat::read(&file, GetVersion(), record);
+}
+
 void App::LoadCloze(const QString &path)
 {
     Globals::SelectedWordCount = 0;
     Globals::ClozeLoaded = false;
 
-    QFile file(path);
-    if (!FileSupport::openForReading(file)) {
-        Dialogs::stop(kMsg7(), FileSupport::dialogParent());
-        return;
-    }
     PassageRecord record;
-    const PassageFormat::Result result = PassageFormat::read(&file, GetVersion(), record);
-    file.close();
-    if (result == PassageFormat::Result::NotVantoli) {
+    switch (ReadClozeFile(path, record)) {
+    case PassageFormat::Result::Ok:
+        TakeCloze(record);
+        break;
+    case PassageFormat::Result::NotVantoli:
         Dialogs::stop(kMsg6(), FileSupport::dialogParent());
-        return;
-    }
-    if (result != PassageFormat::Result::Ok) {
+        break;
+    case PassageFormat::Result::Damaged:
         Dialogs::stop(kMsg7(), FileSupport::dialogParent());
-        return;
+        break;
     }
+}
 
+void App::TakeCloze(const PassageRecord &record)
+{
     Globals::takePassage(record, Globals::BlankRebuild::BraceItems);
     Globals::Clipart = record.Picture.isEmpty() ? QImage() : PictureCodec::fromJpeg(record.Picture);
     FileSupport::setPictureButton(!record.Picture.isEmpty());
