@@ -54,18 +54,22 @@ void App::LoadCloze(const QString &path)
     Globals::SelectedWordCount = 0;
     Globals::ClozeLoaded = false;
 
-    PassageRecord record;
-    switch (ReadClozeFile(path, record)) {
-    case PassageFormat::Result::Ok:
+    // The lists of the passage read last keep their room for the next one:
+    // a passage of 65,535 items takes 3 MiB of them, and fresh memory is
+    // paid for with a page fault for every 4 KiB, which costs more than the
+    // reading itself.
+    static PassageRecord record;
+    const PassageFormat::Result result = ReadClozeFile(path, record);
+    if (result == PassageFormat::Result::Ok)
         TakeCloze(record);
-        break;
-    case PassageFormat::Result::NotVantoli:
+    // Its texts are the model's now, or nobody's.
+    record.Words.resize(0);
+    record.EditedWords.resize(0);
+    record.Picture.clear();
+    if (result == PassageFormat::Result::NotVantoli)
         Dialogs::stop(kMsg6(), FileSupport::dialogParent());
-        break;
-    case PassageFormat::Result::Damaged:
+    else if (result == PassageFormat::Result::Damaged)
         Dialogs::stop(kMsg7(), FileSupport::dialogParent());
-        break;
-    }
 }
 
 void App::TakeCloze(const PassageRecord &record)

@@ -114,7 +114,16 @@ QString headerTest(const QString &version) { return QStringLiteral("Vantoli v") 
 
 Result read(QIODevice *device, const QString &version, PassageRecord &out, QString *header)
 {
-    out = PassageRecord();
+    // Emptied with the room its lists have: a caller that reads one passage
+    // after another need not ask the system for fresh memory each time.
+    out.Randomize = PassageRecord().Randomize;
+    out.DummyWordCount = 0;
+    out.MissingWordDisplayOptions = 0;
+    out.Words.resize(0);
+    out.EditedWords.resize(0);
+    out.WordStatus.resize(0);
+    out.WordPositions.resize(0);
+    out.Picture.clear();
     BinaryReader in(device);
     // A file too short for its header length is judged by the bytes it has:
     // without the test text it is another kind of file, not a damaged passage.
