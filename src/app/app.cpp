@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <type_traits>
@@ -203,19 +204,27 @@ void showPassageFile(const QString &path, const PassageRecord *record)
 
 void App::Startup(const QStringList &documents)
 {
-    EarlyStartup();
-    LateStartup();
     QStringList paths;
     for (const QString &doc : documents)
         paths << QFileInfo(doc).absoluteFilePath();
-    // Only a passage that shows no box goes in before the window shows: one
-    // that cannot be read, or has no blank (its game ends at once, with the
-    // result sheet), opens over the shown window, its box in front.
-    if (!paths.isEmpty() && KindOfDocument(QFileInfo(paths.first()).fileName()) == DocumentKind::Passage) {
-        PassageRecord record;
-        if (ReadClozeFile(paths.first(), record) == PassageFormat::Result::Ok
-            && record.WordStatus.contains(true))
-            earlyPassage() = EarlyPassage{paths.takeFirst(), std::move(record)};
+    // A passage named first is read on a thread of its own while the window
+    // is made. Only one that shows no box goes in before the window shows:
+    // one that cannot be read, or has no blank (its game ends at once, with
+    // the result sheet), opens over the shown window, its box in front.
+    std::future<std::optional<EarlyPassage>> reading;
+    if (!paths.isEmpty() && KindOfDocument(QFileInfo(paths.first()).fileName()) == DocumentKind::Passage)
+        reading = std::async(std::launch::async, [path = paths.first()]() -> std::optional<EarlyPassage> {
+            PassageRecord record;
+            if (ReadClozeFile(path, record) == PassageFormat::Result::Ok && record.WordStatus.contains(true))
+                return EarlyPassage{path, std::move(record)};
+            return std::nullopt;
+        });
+    EarlyStartup();
+    LateStartup();
+    if (reading.valid()) {
+        earlyPassage() = reading.get();
+        if (earlyPassage())
+            paths.removeFirst();
     }
     Event_Open();
     for (const QString &doc : std::as_const(paths))
