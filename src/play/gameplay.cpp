@@ -262,6 +262,9 @@ void MainWindow::GetDummyWords()
     }
     QSet<QString> chosen{QString()};
     for (qint64 j : numbers) {
+        // A blank's own word is an answer: it needs no look-up.
+        if (Globals::WordStatus.at(j))
+            continue;
         const QString w = Globals::TaggedWords.at(j);
         if (answers.contains(w) || chosen.contains(w))
             continue;
