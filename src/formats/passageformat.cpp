@@ -3,11 +3,77 @@
 
 #include "formats/binarystream.h"
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QIODevice>
 #include <QtEndian>
+#include <cstring>
+#include <vector>
 
 namespace {
+
+// Item texts by their bytes, so that a text met again (a space, a word of the
+// passage) shares the first one's string. Open addressing over the seeded
+// hash of QHash (a file cannot make its texts collide on purpose), the bytes
+// of the texts kept side by side in one buffer; a look-up costs less than
+// QHash's with a key made for it.
+class SharedTexts {
+public:
+    QString take(const char *bytes, qsizetype n)
+    {
+        if (n == 1 && uchar(bytes[0]) < 0x80) {
+            QString &one = m_ascii[uchar(bytes[0])];
+            if (one.isNull())
+                one = QString(QLatin1Char(bytes[0]));
+            return one;
+        }
+        if (n == 0)
+            return QString::fromUtf8(bytes, 0);
+        if (m_used * 2 >= m_slots.size())
+            grow();
+        const size_t hash = qHashBits(bytes, size_t(n), m_seed);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (slot.length < 0) {
+                slot = Slot{hash, m_bytes.size(), n, QString::fromUtf8(bytes, n)};
+                m_bytes.append(bytes, n);
+                ++m_used;
+                return slot.text;
+            }
+            if (slot.hash == hash && slot.length == n
+                && std::memcmp(m_bytes.constData() + slot.offset, bytes, size_t(n)) == 0)
+                return slot.text;
+        }
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        qsizetype offset = 0;
+        qsizetype length = -1; // -1: empty
+        QString text;
+    };
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.empty() ? 512 : m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &slot : old) {
+            if (slot.length < 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (m_slots[i].length >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    const size_t m_seed = QHashSeed::globalSeed();
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+    QByteArray m_bytes;
+    QString m_ascii[128];
+};
 
 // The fields after the header, read from the file 64 KiB at a time, never
 // past its end: a passage is two lists of up to 65,535 short items, and a
@@ -31,20 +97,14 @@ public:
         m_at += 2;
         return true;
     }
-    // One length byte and that many bytes of UTF-8. A text met before (a
-    // space, a word of the passage) shares the first one's string, and so
-    // does a text equal to same, the item as written beside its shown form.
-    bool pstring(QString &text, const QString &same = QString())
+    // One length byte and that many bytes of UTF-8.
+    bool pstring(QString &text)
     {
         quint8 n = 0;
         if (!u8(n) || !have(n))
             return false;
-        const char *bytes = m_buffer.constData() + m_at;
+        text = m_texts.take(m_buffer.constData() + m_at, n);
         m_at += n;
-        if (n > 0 && same.size() == n && isAscii(bytes, n) && same == QLatin1StringView(bytes, n))
-            text = same;
-        else
-            text = shared(bytes, n);
         return true;
     }
     // Bytes of the device read but not yet taken: the device's position less
@@ -54,15 +114,6 @@ public:
     qint64 left() const { return m_left + unread(); }
 
 private:
-    // Plain ASCII reads the same as Latin-1 and as UTF-8.
-    static bool isAscii(const char *bytes, qsizetype n)
-    {
-        for (qsizetype i = 0; i < n; ++i)
-            if (uchar(bytes[i]) >= 0x80)
-                return false;
-        return true;
-    }
-
     bool have(qsizetype n)
     {
         if (m_buffer.size() - m_at >= n)
@@ -80,30 +131,11 @@ private:
         return true;
     }
 
-    QString shared(const char *bytes, qsizetype n)
-    {
-        if (n == 0)
-            return QString::fromUtf8(bytes, 0);
-        if (n == 1 && uchar(bytes[0]) < 0x80) {
-            QString &one = m_ascii[uchar(bytes[0])];
-            if (one.isNull())
-                one = QString(QLatin1Char(bytes[0]));
-            return one;
-        }
-        const auto known = m_texts.constFind(QByteArray::fromRawData(bytes, n));
-        if (known != m_texts.cend())
-            return *known;
-        const QString text = QString::fromUtf8(bytes, n);
-        m_texts.insert(QByteArray(bytes, n), text);
-        return text;
-    }
-
     QIODevice *m_device;
     qint64 m_left;
     QByteArray m_buffer;
     qsizetype m_at = 0;
-    QString m_ascii[128];
-    QHash<QByteArray, QString> m_texts;
+    SharedTexts m_texts;
 };
 
 } // namespace
@@ -153,8 +185,8 @@ Result read(QIODevice *device, const QString &version, PassageRecord &out, QStri
         if (!chunks.pstring(item))
             return Result::Damaged;
     out.EditedWords.resize(t);
-    for (qint64 i = 0; i < t; ++i)
-        if (!chunks.pstring(out.EditedWords[i], out.Words.at(i)))
+    for (QString &item : out.EditedWords)
+        if (!chunks.pstring(item))
             return Result::Damaged;
 
     if (w < 0 || w > chunks.left() / 3)
