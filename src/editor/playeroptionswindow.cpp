@@ -11,6 +11,7 @@
 #include "model/texts.h"
 #include "platform/appearance.h"
 #include "platform/dialogs.h"
+#include "platform/linewrap.h"
 #include "play/mainwindow.h"
 #include "play/toolbar1.h"
 #include "reports/graphicwnd.h"
@@ -240,6 +241,8 @@ void PlayerOptionsWindow::createControls()
     MyClozeTA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MyClozeTA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     whiteField(MyClozeTA);
+    // Typing, pasting and Open Text never lay out a run with no break word by word.
+    LineWrap::follow(MyClozeTA);
 
     Label1 = makeLabel(this, AppTexts::kCreateRemove(), {986, 381, 172, 22},
                        Qt::AlignLeft | Qt::AlignVCenter, false);
@@ -432,7 +435,7 @@ void PlayerOptionsWindow::DisplayCloze()
     QString text;
     for (qint64 i = 1; i <= data.TotalWordCount; ++i)
         text += data.EditedWords.at(i);
-    field->setPlainText(text);
+    LineWrap::setPlainText(field, text);
     // The insertion point is not moved to the end: that would lay out the
     // whole passage at once, and the play window replaces this text within
     // the same Apply.
@@ -533,7 +536,7 @@ void PlayerOptionsWindow::LoadText()
         Dialogs::stop(QStringLiteral("There was a problem opening the text file."), this);
         return;
     }
-    MyClozeTA->setPlainText(text);
+    LineWrap::setPlainText(MyClozeTA, text);
 }
 
 void PlayerOptionsWindow::PicLoadBtn_Action() { Loadgraphic(); }

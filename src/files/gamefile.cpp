@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/passagerecord.h"
 #include "platform/dialogs.h"
+#include "platform/linewrap.h"
 #include "play/mainwindow.h"
 #include "reports/graphicwnd.h"
 
@@ -110,7 +111,7 @@ void showGame(const GameData &g, const QString &path)
         for (int c = 0; c < 3; ++c)
             list->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
-    w->ClozePassageEditField->setPlainText(QString::fromUtf8(g.PassageText));
+    LineWrap::setPlainText(w->ClozePassageEditField, QString::fromUtf8(g.PassageText));
     w->WordToMatch.reset();
 
     if (GraphicWnd::isOpenAndVisible())

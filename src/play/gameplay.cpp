@@ -6,6 +6,7 @@
 #include "model/score.h"
 #include "model/texts.h"
 #include "platform/dialogs.h"
+#include "platform/linewrap.h"
 #include "platform/messages.h"
 #include "play/mainwindow.h"
 #include "reports/reportwnd.h"
@@ -217,7 +218,7 @@ void MainWindow::DisplayCloze()
     text.reserve(length);
     for (qint64 i = 1; i <= count; ++i)
         text += Globals::EditedWords.at(i);
-    ClozePassageEditField->setPlainText(text);
+    LineWrap::setPlainText(ClozePassageEditField, text);
     WordToMatch.reset();
     ClozePassageEditField->verticalScrollBar()->setValue(0);
 }

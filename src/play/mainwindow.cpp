@@ -6,6 +6,7 @@
 #include "app/splashwnd.h"
 #include "model/colours.h"
 #include "platform/dialogs.h"
+#include "platform/linewrap.h"
 #include "play/anchors.h"
 #include "play/headerlayout.h"
 #include "play/striprect.h"
@@ -139,6 +140,8 @@ void MainWindow::createControls()
     ClozePassageEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClozePassageEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ClozePassageEditField->setLineWrapMode(QTextEdit::WidgetWidth);
+    // A run with no break in it is wrapped anywhere, never laid out word by word.
+    LineWrap::follow(ClozePassageEditField);
     // Selectable with the mouse only: a read-only passage shows no caret.
     ClozePassageEditField->setTextInteractionFlags(Qt::TextSelectableByMouse);
     hideInactiveSelection();
