@@ -13,6 +13,7 @@
 #include "prefs/preferences.h"
 #include "prefs/preferencewnd1.h"
 #include "prefs/textformatwindow.h"
+#include "prefs/voiceglobals.h"
 #include "reports/graphicwnd.h"
 #include "reports/namewnd.h"
 #include "reports/reportwnd.h"
@@ -170,6 +171,7 @@ private slots:
     void passageAtStartupIsLaidOutOnce_data();
     void passageAtStartupIsLaidOutOnce();
     void passageWithoutBlanksAtStartup();
+    void speechStartsOnceTheWindowIsPainted();
     void pageSetupWithNoPrinter();
     void printToPdfWithNoPrinter();
 
@@ -1003,6 +1005,22 @@ void TestShell::passageWithoutBlanksAtStartup()
     QCOMPARE(provider.execTitles.size(), 1);
     QVERIFY(windowShown);
     QCOMPARE(w->ClozePassageEditField->toPlainText(), QStringLiteral("Nothing here is left out."));
+}
+
+void TestShell::speechStartsOnceTheWindowIsPainted()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("none"));
+    MainWindow *w = freshMainWindow();
+    Provider provider;
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Startup({});
+    // Nothing of the speech engine before the window could be seen...
+    QVERIFY(!VoiceGlobals::speech);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // ...and its synthesizer right after, for the whole run.
+    QTRY_VERIFY(VoiceGlobals::speech);
+    QCOMPARE(VoiceGlobals::speech->parent(), w);
+    SpeechSynthesizer::setEngineForTesting(QString());
 }
 
 void TestShell::pageSetupWithNoPrinter()
