@@ -33,15 +33,25 @@ QString firstPictureFile(const QMimeData *mime)
 }
 } // namespace
 
-QString toBuilderText(const QString &text)
+QString toBuilderText(QString text)
 {
-    // CR LF first, so that it makes one carriage return, not two.
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    out.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    out.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
-    out.replace(QChar::LineSeparator, QLatin1Char('\r'));
-    return out;
+    // One pass in place: CR LF makes one carriage return, not two.
+    const qsizetype size = text.size();
+    QChar *units = text.data();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        QChar c = units[i];
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < size && units[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
+                   c == QChar::LineSeparator) {
+            c = QLatin1Char('\r');
+        }
+        units[kept++] = c;
+    }
+    text.truncate(kept);
+    return text;
 }
 
 QString toTextAreaText(const QString &text)

@@ -14,7 +14,8 @@ namespace EditorInputs {
 
 // The sheet's text as the builder wants it: every line end (CR LF, LF, CR and
 // the paragraph and line separators of a text area) becomes one carriage return.
-QString toBuilderText(const QString &text);
+// A text handed over with std::move is changed in place, not copied.
+QString toBuilderText(QString text);
 // A text file's content for the text area: CR LF, LF and CR become the platform's line end.
 QString toTextAreaText(const QString &text);
 // Bytes read as UTF-8 (a leading byte-order mark is the encoding's, not the text's).
@@ -24,6 +25,9 @@ enum class TextFile { Ok, Unreadable };
 // Reads a whole text file into text (line ends for the text area); text is
 // left alone when the file cannot be opened or read.
 TextFile readTextFile(const QString &path, QString &text);
+
+// The most items a passage file holds: it counts them in 16 bits (unsigned).
+inline constexpr qint64 kMaxItems = 65535;
 
 // Only ASCII digits, at most two: the two number fields accept nothing else.
 inline constexpr const char *kDigitFieldPattern = "[0-9]{0,2}";

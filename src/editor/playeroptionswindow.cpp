@@ -5,6 +5,7 @@
 #include "app/filetypegroup1.h"
 #include "app/resources.h"
 #include "editor/editorinputs.h"
+#include "formats/gameformat.h"
 #include "model/colours.h"
 #include "model/passagebuilder.h"
 #include "model/passagerecord.h"
@@ -37,6 +38,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -212,6 +216,9 @@ PlayerOptionsWindow::PlayerOptionsWindow() : QDialog(nullptr)
     createControls();
     RoundRectangle1_Open();
     Event_Open();
+    // The keyboard starts in the text area: without a focus of its own the
+    // sheet would hand it to Apply, and Return would apply an empty text.
+    MyClozeTA->setFocus();
 }
 
 void PlayerOptionsWindow::createControls()
@@ -458,8 +465,20 @@ QString PlayerOptionsWindow::NthMissingText()
 
 void PlayerOptionsWindow::DonePushButton_Action()
 {
-    const QString typed = MyClozeTA->document()->toRawText();
-    if (typed.isEmpty()) {
+    // Memory runs out before a text does: copying or building a huge text is
+    // said so in a box, and the passage that was there stays.
+    const auto noMemory = [this] {
+        Dialogs::message(Dialogs::Icon::Stop, AppTexts::kMsgTextNoMemory(), {},
+                         {Dialogs::Button::OK}, Dialogs::Button::OK, this);
+    };
+    QString text;
+    try {
+        text = MyClozeTA->document()->toRawText();
+    } catch (const std::bad_alloc &) {
+        noMemory();
+        return;
+    }
+    if (text.isEmpty()) {
         Dialogs::provider().beep();
         Dialogs::plain(AppTexts::kCreateError(), this);
         return;
@@ -476,16 +495,52 @@ void PlayerOptionsWindow::DonePushButton_Action()
     const qint64 order = selectedIndex(RandomRadioButton, 3);
     const qint64 hint = selectedIndex(WordOptionsRadioButton, 0);
     const QImage picture = Temppic;
+
+    // Counted before anything is built, so that what no file can hold is
+    // said before the running game is touched.
+    PassageBuilder::Measure size;
+    try {
+        text = EditorInputs::toBuilderText(std::move(text));
+        size = PassageBuilder::measure(text, *n);
+    } catch (const std::bad_alloc &) {
+        noMemory();
+        return;
+    }
+    using Dialogs::Button;
+    if (size.items > EditorInputs::kMaxItems) {
+        Dialogs::message(Dialogs::Icon::Stop, AppTexts::kMsgTextTooLong(),
+                         AppTexts::kMsgTextTooLongWhy().arg(size.items).arg(EditorInputs::kMaxItems),
+                         {Button::OK}, Button::OK, this);
+        return;
+    }
+    const qint64 shown = size.shownBytes[size_t(std::clamp<qint64>(hint, 0, 2))];
+    if (shown > GameFormat::MaxTextBytes &&
+        Dialogs::message(Dialogs::Icon::Caution, AppTexts::kMsgGameTooLong(),
+                         AppTexts::kMsgGameTooLongWhy().arg(shown).arg(GameFormat::MaxTextBytes),
+                         {Button::OK, Button::Cancel}, Button::OK, this) != Button::OK)
+        return;
     if (!App::SaveChangedGameFirst(this))
         return;
 
-    ParseText(EditorInputs::toBuilderText(typed));
-    RemoveNthWord(*n);
-    ClozeDataClass &data = workingPassage();
-    data.DummyWordCount = extra;
-    data.Randomize = order;
-    data.MissingWordDisplayOptions = hint;
+    // Built apart from the model, which changes only once the build is whole.
+    std::shared_ptr<ClozeDataClass> built;
+    try {
+        built = PassageBuilder::ParseText(text, size);
+        PassageBuilder::RemoveNthWord(*built, *n);
+    } catch (const std::bad_alloc &) {
+        noMemory();
+        return;
+    }
+    text.clear();
+    // The preview is not drawn: the play window replaces it below before
+    // anything is painted, so it would only cost time.
+    App::ClozeModified = true;
+    App::RefreshMenuBar();
+    built->DummyWordCount = extra;
+    built->Randomize = order;
+    built->MissingWordDisplayOptions = hint;
     Globals::Clipart = picture;
+    Globals::discardPassage(std::exchange(Globals::ClozeData, built));
     SaveClozeTransfer();
     close();
 
@@ -511,8 +566,7 @@ void PlayerOptionsWindow::DonePushButton_Action()
 void PlayerOptionsWindow::SaveClozeTransfer()
 {
     App::NewCloze();
-    Globals::takePassage(toPassageRecord(workingPassage()),
-                         Globals::BlankRebuild::RemovedWordsOnly);
+    Globals::takePassage(workingPassage());
 }
 
 // ---- text and picture inputs ----

@@ -92,8 +92,8 @@ QString BuildMissingWordFormat(const QString &storedBlank, qint64 itemIndex)
 void LoadAnswerWords()
 {
     for (qint64 k = 1; k <= RemovedWordCount; ++k) {
-        if (WordStatus.at(k)) {
-            AnswerWords.append(TaggedWords.at(k));
+        if (WordStatus.cref(k)) {
+            AnswerWords.append(TaggedWords.cref(k));
             AnswerResults.append(QString());
         }
     }

@@ -18,6 +18,13 @@ public:
     void reserve(qsizetype n) { m_items.reserve(n + 1); }
 
     T at(qsizetype i) const { return (i >= 0 && i < m_items.size()) ? m_items[i] : T{}; }
+    // at() without the copy, for loops over long passages: outside
+    // 0..upperBound a reference to the type's zero value.
+    const T &cref(qsizetype i) const
+    {
+        static const T zero{};
+        return (i >= 0 && i < m_items.size()) ? m_items[i] : zero;
+    }
     T operator[](qsizetype i) const { return at(i); }
     void set(qsizetype i, const T &value)
     {
@@ -32,8 +39,12 @@ public:
     bool operator==(const List &other) const { return m_items == other.m_items; }
     bool operator!=(const List &other) const { return !(*this == other); }
 
-    // Copies entry by entry; the lists never share storage afterwards.
+    // Copies the entries. The two lists share their storage until either is
+    // changed (copy-on-write), so a long list is copied in no time and a
+    // change to one is never seen in the other.
     void copyFrom(const List &other) { m_items = other.m_items; }
+    // Exchanges the entries of the two lists.
+    void swap(List &other) noexcept { m_items.swap(other.m_items); }
 
 private:
     QVector<T> m_items;

@@ -3,6 +3,8 @@
 
 #include "model/globals.h"
 
+#include <QThreadPool>
+
 #include <cmath>
 
 namespace {
@@ -89,6 +91,81 @@ void takePassage(const PassageRecord &record, BlankRebuild rule)
     LoadAnswerWords();
     ClozeLoaded = true;
     ReportString.clear();
+}
+
+void takePassage(const ClozeDataClass &data)
+{
+    const qint64 t = data.TotalWordCount;
+    const qint64 w = data.RemovedWordCount;
+    bool consistent = t >= 0 && w >= 0 && data.Words.upperBound() == t &&
+                      data.EditedWords.upperBound() == t && data.TaggedWords.upperBound() == w &&
+                      data.WordStatus.upperBound() == w && data.WordPositions.upperBound() == w;
+    for (qint64 k = 1; consistent && k <= w; ++k) {
+        const qint64 position = data.WordPositions.cref(k);
+        consistent = position >= 1 && position <= t;
+    }
+    if (!consistent) {
+        takePassage(toPassageRecord(data), BlankRebuild::RemovedWordsOnly);
+        return;
+    }
+
+    SelectedWordCount = 0;
+    Randomize = data.Randomize;
+    DummyWordCount = wholeTowardZero(data.DummyWordCount);
+    MissingWordDisplayOptions = data.MissingWordDisplayOptions;
+    TotalWordCount = t;
+    RemovedWordCount = w;
+    Words.copyFrom(data.Words);
+    EditedWords.copyFrom(data.EditedWords);
+    TaggedWords.copyFrom(data.TaggedWords);
+    WordStatus.copyFrom(data.WordStatus);
+    WordStatusSaved.copyFrom(data.WordStatus);
+    WordPositions.copyFrom(data.WordPositions);
+
+    // Only words can be "^^" or blanks: the delimiter items stay as built.
+    const bool hinted = MissingWordDisplayOptions != 0; // style 0 shows blanks as stored
+    for (qint64 k = 1; k <= w; ++k) {
+        const qint64 p = WordPositions.cref(k);
+        const bool blank = WordStatus.cref(k);
+        if (Words.cref(p) == FileBreak) {
+            Words.set(p, LineEnd);
+            TaggedWords.set(k, LineEnd);
+        }
+        if (blank) {
+            ++SelectedWordCount;
+            if (hinted)
+                EditedWords.set(p, BuildMissingWordFormat(EditedWords.at(p), p));
+        } else if (EditedWords.cref(p) == FileBreak) {
+            EditedWords.set(p, LineEnd);
+        }
+    }
+
+    LoadAnswerWords();
+    ClozeLoaded = true;
+    ReportString.clear();
+}
+
+void discardPassage(std::shared_ptr<ClozeDataClass> previous)
+{
+    struct Lists {
+        List<QString> words, shown, tagged, answers, results;
+        List<qint64> positions;
+        List<bool> status, saved;
+        std::shared_ptr<ClozeDataClass> record;
+    };
+    auto old = std::make_shared<Lists>();
+    old->words.swap(Words);
+    old->shown.swap(EditedWords);
+    old->tagged.swap(TaggedWords);
+    old->answers.swap(AnswerWords);
+    old->results.swap(AnswerResults);
+    old->positions.swap(WordPositions);
+    old->status.swap(WordStatus);
+    old->saved.swap(WordStatusSaved);
+    old->record = std::move(previous);
+    // The strings' counts are atomic: entries shared with anything the window
+    // still holds (its word list) are only let go of here.
+    QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old.reset(); });
 }
 
 } // namespace Globals

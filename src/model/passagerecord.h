@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class ClozeDataClass;
 
@@ -36,4 +37,14 @@ enum class BlankRebuild {
 // tagged words from the handed-over items, SelectedWordCount, the answer list
 // (LoadAnswerWords), ClozeLoaded true, ReportString empty. Leaves Clipart alone.
 void takePassage(const PassageRecord &record, BlankRebuild rule);
+// The editor's hand-over of a record the builder made: the same model as
+// takePassage(toPassageRecord(data), BlankRebuild::RemovedWordsOnly), with the
+// lists taken over from the record (shared until changed) instead of copied
+// entry by entry. A record whose counts disagree with its lists takes that way.
+void takePassage(const ClozeDataClass &data);
+// Empties every list of the passage and the game, as App::NewCloze does, and
+// frees their entries, and previous (an earlier working record) with them, on
+// a worker thread: a long passage is many small blocks, and freeing them need
+// not hold up the window.
+void discardPassage(std::shared_ptr<ClozeDataClass> previous = {});
 } // namespace Globals

@@ -140,6 +140,11 @@ constexpr Entry kTable[] = {
     {"App.kMsgSaveTooLong", "The passage is too long to be saved as a game."},
     {"App.kPrintNotWritten", "The printed file \u201c%1\u201d could not be written: nothing was printed to it."},
     {"App.kLinkNotOpened", "No web browser or mail program opened the address \u201c%1\u201d."},
+    {"App.kMsgTextTooLong", "This text is too long to make a Cloze Passage."},
+    {"App.kMsgTextTooLongWhy", "It makes %1 words, spaces and punctuation marks, and a passage holds at most %2. Use a shorter text."},
+    {"App.kMsgGameTooLong", "The passage will be too long to be saved as a game."},
+    {"App.kMsgGameTooLongWhy", "It shows %1 bytes of text, and a game holds at most %2. You can play it, but not save it."},
+    {"App.kMsgTextNoMemory", "There is not enough memory to make a Cloze Passage of this text."},
 };
 } // namespace
 // clang-format on
@@ -296,4 +301,9 @@ QString AppTexts::kCancel(const QString &language) { return lookup(kTable[127].k
 QString AppTexts::kMsgSaveTooLong(const QString &language) { return lookup(kTable[128].key, kTable[128].english, language); }
 QString AppTexts::kPrintNotWritten(const QString &language) { return lookup(kTable[129].key, kTable[129].english, language); }
 QString AppTexts::kLinkNotOpened(const QString &language) { return lookup(kTable[130].key, kTable[130].english, language); }
+QString AppTexts::kMsgTextTooLong(const QString &language) { return lookup(kTable[131].key, kTable[131].english, language); }
+QString AppTexts::kMsgTextTooLongWhy(const QString &language) { return lookup(kTable[132].key, kTable[132].english, language); }
+QString AppTexts::kMsgGameTooLong(const QString &language) { return lookup(kTable[133].key, kTable[133].english, language); }
+QString AppTexts::kMsgGameTooLongWhy(const QString &language) { return lookup(kTable[134].key, kTable[134].english, language); }
+QString AppTexts::kMsgTextNoMemory(const QString &language) { return lookup(kTable[135].key, kTable[135].english, language); }
 // clang-format on

@@ -149,4 +149,14 @@ public:
     static QString kPrintNotWritten(const QString &language = {});
     // "%1": the address that no program opened.
     static QString kLinkNotOpened(const QString &language = {});
+    // Apply refuses a text that makes more items than a passage file holds;
+    // "%1": the items it makes, "%2": the most a passage holds.
+    static QString kMsgTextTooLong(const QString &language = {});
+    static QString kMsgTextTooLongWhy(const QString &language = {});
+    // Apply asks before it makes a passage that cannot be saved as a game;
+    // "%1": the bytes of the shown passage, "%2": the most a game holds.
+    static QString kMsgGameTooLong(const QString &language = {});
+    static QString kMsgGameTooLongWhy(const QString &language = {});
+    // Apply could not get the memory to make the passage.
+    static QString kMsgTextNoMemory(const QString &language = {});
 };

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <algorithm>
 #include <numeric>
 
@@ -28,7 +30,7 @@ namespace {
 
 struct Row {
     QString word; // cell 0
-    QString num;  // cell 1: the word number, empty for an extra word
+    qint64 num;   // cell 1: the word number, 0 (an empty cell) for an extra word
     QString key;  // cell 2: the shuffle value, empty until shuffled
 };
 
@@ -50,12 +52,61 @@ QRandomGenerator &shuffler()
     return generator;
 }
 
-// Fills the table with new rows (a fresh list). An empty cell has no item:
-// it reads as empty all the same, and most rows have one or two.
+// A cell of the word list holding its text itself, or the word number it
+// shows as text, until the text is changed: a plain item keeps its text in a
+// list of its own, one more block per cell to make and to free.
+class ListCell : public QTableWidgetItem {
+public:
+    explicit ListCell(const QString &text) : QTableWidgetItem(UserType), m_text(text) {}
+    explicit ListCell(qint64 number) : QTableWidgetItem(UserType), m_number(number) {}
+    QVariant data(int role) const override
+    {
+        if (!m_changed && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return m_number ? QString::number(m_number) : m_text;
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            m_changed = true;
+        QTableWidgetItem::setData(role, value);
+    }
+    QTableWidgetItem *clone() const override { return new ListCell(*this); }
+
+private:
+    QString m_text;
+    qint64 m_number = 0;
+    bool m_changed = false;
+};
+
+// Empties the table. Its items are taken out and freed on a worker thread: a
+// long list is many items, and freeing them need not hold up the window.
+void dropRows(QTableWidget *t)
+{
+    const int rows = t->rowCount(), columns = t->columnCount();
+    auto items = std::make_shared<std::vector<QTableWidgetItem *>>();
+    items->reserve(size_t(rows) * size_t(columns));
+    QAbstractItemModel *model = t->model();
+    const bool wasBlocked = model->blockSignals(true);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (QTableWidgetItem *item = t->takeItem(r, c))
+                items->push_back(item);
+        }
+    }
+    model->blockSignals(wasBlocked);
+    t->setRowCount(0);
+    if (!items->empty())
+        QThreadPool::globalInstance()->start([items] { qDeleteAll(*items); });
+}
+
+// Fills the table with new rows (a fresh list). An empty cell gets no item:
+// the hidden cells are empty in most rows, and a long list is many items to
+// make and later to free (an absent item reads as the empty text).
 void writeRows(QTableWidget *t, const std::vector<Row> &rows)
 {
     const int n = int(rows.size());
-    t->setRowCount(0);
+    dropRows(t);
     t->setRowCount(n);
     if (n == 0)
         return;
@@ -63,11 +114,11 @@ void writeRows(QTableWidget *t, const std::vector<Row> &rows)
     const bool wasBlocked = model->blockSignals(true);
     for (int r = 0; r < n; ++r) {
         const Row &row = rows[size_t(r)];
-        t->setItem(r, 0, new QTableWidgetItem(row.word));
-        if (!row.num.isEmpty())
-            t->setItem(r, 1, new QTableWidgetItem(row.num));
+        t->setItem(r, 0, new ListCell(row.word));
+        if (row.num != 0)
+            t->setItem(r, 1, new ListCell(row.num));
         if (!row.key.isEmpty())
-            t->setItem(r, 2, new QTableWidgetItem(row.key));
+            t->setItem(r, 2, new ListCell(row.key));
     }
     model->blockSignals(wasBlocked);
     emit model->dataChanged(model->index(0, 0), model->index(n - 1, 2));
@@ -155,22 +206,48 @@ void shuffleRows(std::vector<Row> &rows)
     rows.swap(sorted);
 }
 
-// Alphabetical as a reader expects it (letter case and accents by the user's language).
+// Alphabetical as a reader expects it (letter case and accents by the user's
+// language). A passage repeats its words: each distinct word gets one sort
+// key and a rank among the others, and the rows are sorted by rank.
 std::vector<int> wordOrder(const QStringList &words)
 {
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
+    // Made once per language: opening a collation costs more than a short list.
+    static QCollator collator(locale);
+    if (collator.locale() != locale)
+        collator = QCollator(locale);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(words.size()));
-    for (const QString &w : words)
-        keys.push_back(collator.sortKey(w));
+    std::vector<qsizetype> distinctOf(size_t(words.size()));
+    QHash<QString, qsizetype> distinct;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        auto found = distinct.constFind(words.at(i));
+        if (found == distinct.cend()) {
+            found = distinct.insert(words.at(i), qsizetype(keys.size()));
+            keys.push_back(collator.sortKey(words.at(i)));
+        }
+        distinctOf[size_t(i)] = found.value();
+    }
+    // Words whose keys compare equal share a rank.
+    std::vector<qsizetype> byKey(keys.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(), [&](qsizetype a, qsizetype b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
+    std::vector<qsizetype> rank(keys.size());
+    for (size_t i = 0; i < byKey.size(); ++i) {
+        const bool same = i > 0 && keys[size_t(byKey[i])].compare(keys[size_t(byKey[i - 1])]) == 0;
+        rank[size_t(byKey[i])] = same ? rank[size_t(byKey[i - 1])] : qsizetype(i);
+    }
     std::vector<int> order(size_t(words.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = keys[size_t(a)].compare(keys[size_t(b)]);
-        return c != 0 ? c < 0 : words.at(a) < words.at(b);
+        const qsizetype da = distinctOf[size_t(a)], db = distinctOf[size_t(b)];
+        if (da == db)
+            return false;
+        const qsizetype ra = rank[size_t(da)], rb = rank[size_t(db)];
+        return ra != rb ? ra < rb : words.at(a) < words.at(b);
     });
     return order;
 }
@@ -249,24 +326,32 @@ bool MainWindow::IsCorrect(const QString &word) const
 void MainWindow::GetDummyWords()
 {
     DummyWords.clear();
+    // None asked for: the list takes none, so none is looked for (in a passage
+    // whose words are nearly all answers the walk would cover it all).
+    if (Globals::DummyWordCount <= 0)
+        return;
     const qint64 m = Globals::WordStatus.upperBound();
     std::vector<qint64> numbers(size_t(std::max<qint64>(m, 0)));
     std::iota(numbers.begin(), numbers.end(), qint64(1));
-    std::shuffle(numbers.begin(), numbers.end(), shuffler());
 
     // The same answers as IsAnswer and IsDummy, as sets: a passage of many
     // words must not cost a walk over all words per candidate.
     QSet<QString> answers;
     for (qint64 i = 1; i <= m; ++i) {
-        if (Globals::WordStatus.at(i))
-            answers.insert(Globals::TaggedWords.at(i));
+        if (Globals::WordStatus.cref(i))
+            answers.insert(Globals::TaggedWords.cref(i));
     }
     QSet<QString> chosen{QString()};
-    for (qint64 j : numbers) {
+    // The numbers are shuffled as the walk goes, each drawn from those left:
+    // the same random order, without drawing for the words the walk never
+    // gets to. One generator seeded from the shared one, which locks per draw.
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        std::swap(numbers[i], numbers[i + size_t(random.bounded(qint64(numbers.size() - i)))]);
         // A blank's own word is an answer: it needs no look-up.
-        if (Globals::WordStatus.at(j))
+        if (Globals::WordStatus.cref(numbers[i]))
             continue;
-        const QString w = Globals::TaggedWords.at(j);
+        const QString &w = Globals::TaggedWords.cref(numbers[i]);
         if (answers.contains(w) || chosen.contains(w))
             continue;
         DummyWords.append(w);
@@ -282,18 +367,20 @@ void MainWindow::LoadTaggedWords()
     const qint64 n = Globals::RemovedWordCount;
     const qint64 asked = Globals::DummyWordCount;
     WordListBox->clearSelection();
-    WordListBox->setRowCount(0);
+    dropRows(WordListBox);
     GetDummyWords();
     qint64 a = std::min<qint64>(asked, DummyWords.upperBound());
     Globals::SelectedWordCount = 0;
     std::vector<Row> rows;
-    rows.reserve(size_t(std::max<qint64>(n, 0)));
+    // One row per blank and extra word, not per word: a long passage has far
+    // more words than rows.
+    rows.reserve(size_t(Globals::AnswerWords.upperBound() + std::max<qint64>(a, 0)));
     for (qint64 i = 1; i <= n; ++i) {
-        if (Globals::WordStatus.at(i)) {
+        if (Globals::WordStatus.cref(i)) {
             ++Globals::SelectedWordCount;
-            rows.push_back({Globals::TaggedWords.at(i), QString::number(i), QString()});
+            rows.push_back({Globals::TaggedWords.cref(i), i, QString()});
         } else if (a > 0) {
-            rows.push_back({DummyWords.at(a), QString(), QString()});
+            rows.push_back({DummyWords.at(a), 0, QString()});
             --a;
         }
     }

@@ -53,6 +53,7 @@ private slots:
     void cleanupTestCase();
     void applyInEachHintStyle_data();
     void applyInEachHintStyle();
+    void alphabeticalListOfRepeatedWords();
 
 private:
     QTemporaryDir m_home;
@@ -192,6 +193,29 @@ void TestHandOver::applyInEachHintStyle()
         QCOMPARE(provider.execTitles.isEmpty(), !answers.isEmpty());
         provider.execTitles.clear();
     }
+}
+
+void TestHandOver::alphabeticalListOfRepeatedWords()
+{
+    // Each word once sorted, its repeats beside it, each row with its own word number.
+    Dialogs::ScriptedProvider provider;
+    PlayerOptionsWindow *sheet = PlayerOptionsWindow::instance();
+    sheet->MyClozeTA->setPlainText(QStringLiteral("b a B a c b A \u00e1"));
+    sheet->NthEditField->setText(QStringLiteral("1"));
+    sheet->RandomRadioButton[3]->setChecked(true);
+    App::ClozeModified = false;
+    sheet->DonePushButton_Action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QTableWidget *list = MainWindow::instance()->WordListBox;
+    QStringList words, numbers;
+    for (int r = 0; r < list->rowCount(); ++r) {
+        words << list->item(r, 0)->text();
+        numbers << list->item(r, 1)->text();
+        QCOMPARE(Globals::TaggedWords.at(numbers.last().toLongLong()), words.last());
+    }
+    QCOMPARE(words, (QStringList{"a", "a", "A", "\u00e1", "b", "b", "B", "c"}));
+    numbers.sort();
+    QCOMPARE(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 QTEST_MAIN(TestHandOver)

@@ -24,8 +24,30 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
 
 using Dialogs::Button;
+
+// While set, every allocation of the test's own thread through operator new
+// fails, as it does when memory runs out.
+namespace {
+std::atomic<bool> failNew{false};
+const std::thread::id mainThread = std::this_thread::get_id();
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    if (failNew.load(std::memory_order_relaxed) && std::this_thread::get_id() == mainThread)
+        throw std::bad_alloc();
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -184,11 +206,15 @@ private slots:
     void cleanupTestCase();
 
     void firstOpeningThenOptionsCarryOver();
+    void keyboardStartsInTheTextArea();
     void typeApplyAndPlayToTheEnd();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void applyRefuses_data();
     void applyRefuses();
+    void applyBounds_data();
+    void applyBounds();
+    void applyWithoutMemory();
     void pictureButtonAfterApply_data();
     void pictureButtonAfterApply();
     void loadText_data();
@@ -293,6 +319,26 @@ void TestPlayerOptions::firstOpeningThenOptionsCarryOver()
     };
     newCloze();
     QVERIFY(!provider.steps);
+}
+
+void TestPlayerOptions::keyboardStartsInTheTextArea()
+{
+    SheetProvider provider;
+    provider.steps = [](PlayerOptionsWindow *s) {
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        // Keys go where the keyboard is, as the user's would.
+        QTest::keyClicks(nullptr, QStringLiteral("First line"));
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        QTest::keyClicks(nullptr, QStringLiteral("second"));
+        QCOMPARE(QApplication::focusWidget(), s->MyClozeTA);
+        QCOMPARE(s->MyClozeTA->toPlainText(), QStringLiteral("First line\nsecond"));
+        QVERIFY(s->isVisible());
+        s->close();
+    };
+    newCloze();
+    QVERIFY(!provider.steps);
+    QCOMPARE(provider.beeps, 0);
+    QVERIFY(provider.messages.isEmpty());
 }
 
 void TestPlayerOptions::typeApplyAndPlayToTheEnd()
@@ -449,6 +495,162 @@ void TestPlayerOptions::applyRefuses()
     QCOMPARE(provider.messages.size(), 1);
     QCOMPARE(provider.messages[0].text, message);
     QCOMPARE(provider.messages[0].buttons, QList<Button>{Button::OK});
+    QVERIFY(Snapshot::take(m_w) == before);
+}
+
+namespace {
+// A text whose UTF-8 is exactly bytes long: words of letter, a space after
+// every 500 letters (so that no word is removed with n = 99).
+QString textOfBytes(qint64 bytes, QChar letter)
+{
+    const qint64 width = QString(letter).toUtf8().size();
+    QString text;
+    qint64 made = 0;
+    int run = 0;
+    while (made < bytes) {
+        if (run == 500 || bytes - made < width) {
+            text += QLatin1Char(' ');
+            made += 1;
+            run = 0;
+        } else {
+            text += letter;
+            made += width;
+            ++run;
+        }
+    }
+    return text;
+}
+} // namespace
+
+void TestPlayerOptions::applyBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<QList<Button>>("answers"); // to the boxes, in order
+    QTest::addColumn<QStringList>("boxes");     // the boxes shown, in order
+    QTest::addColumn<qint64>("items");          // of the passage made; 0: none made
+
+    const QString tooLong = AppTexts::kMsgTextTooLong(), caution = AppTexts::kMsgGameTooLong();
+    const QString save = AppTexts::kMsg1();
+    const QString words = QStringLiteral("a ").repeated(32767) + QLatin1Char('a');
+    QTest::newRow("65,536 items are refused")
+        << words + QLatin1Char(' ') << 7 << 0 << QList<Button>{} << QStringList{tooLong} << 0LL;
+    QTest::newRow("65,535 items are made, after the caution and the question")
+        << words << 7 << 0 << QList<Button>{Button::OK, Button::No} << QStringList{caution, save}
+        << 65535LL;
+    QTest::newRow("32,767 bytes shown: no caution")
+        << textOfBytes(32767, QLatin1Char('x')) << 99 << 0 << QList<Button>{Button::No}
+        << QStringList{save} << 0LL;
+    QTest::newRow("32,768 bytes shown, OK goes on")
+        << textOfBytes(32768, QLatin1Char('x')) << 99 << 0 << QList<Button>{Button::OK, Button::No}
+        << QStringList{caution, save} << 0LL;
+    QTest::newRow("32,768 bytes shown, Cancel stops")
+        << textOfBytes(32768, QLatin1Char('x')) << 99 << 0 << QList<Button>{Button::Cancel}
+        << QStringList{caution} << 0LL;
+    QTest::newRow("letters of two bytes: 32,767 bytes shown")
+        << textOfBytes(32767, QChar(0xE9)) << 99 << 0 << QList<Button>{Button::No}
+        << QStringList{save} << 0LL;
+    QTest::newRow("letters of two bytes: 32,768 bytes shown")
+        << textOfBytes(32768, QChar(0xE9)) << 99 << 0 << QList<Button>{Button::Cancel}
+        << QStringList{caution} << 0LL;
+    // 4,000 bytes typed; every word a blank of 19 to 22 bytes in hint style 0,
+    // of 5 to 8 in hint style 2.
+    const QString shortWords = QStringLiteral("a ").repeated(2000);
+    QTest::newRow("blanks make a short text too long")
+        << shortWords << 1 << 0 << QList<Button>{Button::Cancel} << QStringList{caution} << 0LL;
+    QTest::newRow("the same blanks in hint style 2 fit")
+        << shortWords << 1 << 2 << QList<Button>{Button::No} << QStringList{save} << 4000LL;
+}
+
+void TestPlayerOptions::applyBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    QFETCH(int, hint);
+    QFETCH(QList<Button>, answers);
+    QFETCH(QStringList, boxes);
+    QFETCH(qint64, items);
+    SheetProvider provider;
+    // A changed game is running: "Save Cloze Passage?" only once the text passed.
+    provider.steps = [](PlayerOptionsWindow *s) {
+        s->MyClozeTA->setPlainText(QStringLiteral("An earlier passage of words."));
+        s->NthEditField->setText(QStringLiteral("2"));
+        s->DonePushButton_Action();
+    };
+    newCloze();
+    QVERIFY(App::ClozeModified);
+    const Snapshot before = Snapshot::take(m_w);
+
+    provider.messageAnswers = answers;
+    bool stayed = false;
+    provider.steps = [&](PlayerOptionsWindow *s) {
+        s->MyClozeTA->setPlainText(text);
+        s->NthEditField->setText(QString::number(n));
+        s->WordOptionsRadioButton[size_t(hint)]->setChecked(true);
+        click(s->DonePushButton);
+        stayed = s->isVisible();
+        if (stayed)
+            QCOMPARE(s->MyClozeTA->toPlainText(), text);
+        s->close();
+    };
+    newCloze();
+    QVERIFY(!provider.steps);
+    QStringList shown;
+    for (const Dialogs::Message &m : provider.messages) {
+        shown << m.text;
+        if (m.text == AppTexts::kMsgTextTooLong())
+            QCOMPARE(m.icon, Dialogs::Icon::Stop);
+        else if (m.text == AppTexts::kMsgGameTooLong())
+            QCOMPARE(m.buttons, (QList<Button>{Button::OK, Button::Cancel}));
+    }
+    QCOMPARE(shown, boxes);
+    const bool made = boxes.last() == AppTexts::kMsg1();
+    QCOMPARE(stayed, !made);
+    if (!made) {
+        QVERIFY(Snapshot::take(m_w) == before);
+        return;
+    }
+    QVERIFY(Globals::ClozeLoaded);
+    QCOMPARE(Globals::MissingWordDisplayOptions, hint);
+    QVERIFY(Snapshot::take(m_w).passage != before.passage);
+    if (items > 0)
+        QCOMPARE(Globals::TotalWordCount, items);
+}
+
+void TestPlayerOptions::applyWithoutMemory()
+{
+    SheetProvider provider;
+    provider.steps = [](PlayerOptionsWindow *s) {
+        s->MyClozeTA->setPlainText(QStringLiteral("An earlier passage of words."));
+        s->DonePushButton_Action();
+    };
+    newCloze();
+    App::ClozeModified = false;
+    const Snapshot before = Snapshot::take(m_w);
+
+    // Memory runs out while the new passage is built.
+    class Provider : public SheetProvider {
+    public:
+        Button message(const Dialogs::Message &m) override
+        {
+            failNew = false;
+            return SheetProvider::message(m);
+        }
+    } scarce;
+    scarce.steps = [](PlayerOptionsWindow *s) {
+        s->MyClozeTA->setPlainText(QStringLiteral("A new text that does not fit in the memory left."));
+        failNew = true;
+        s->DonePushButton_Action();
+        failNew = false;
+        QVERIFY(s->isVisible());
+        s->close();
+    };
+    newCloze();
+    QVERIFY(!scarce.steps);
+    QCOMPARE(scarce.messages.size(), 1);
+    QCOMPARE(scarce.messages[0].text, AppTexts::kMsgTextNoMemory());
+    QCOMPARE(scarce.messages[0].icon, Dialogs::Icon::Stop);
     QVERIFY(Snapshot::take(m_w) == before);
 }
 

@@ -1,5 +1,6 @@
 // The passage builder: items, every n-th word removed, blank texts.
 #include "model/passagebuilder.h"
+#include "model/passagerecord.h"
 
 #include <QtTest>
 
@@ -11,6 +12,8 @@ private slots:
     void everyNthWord_data();
     void everyNthWord();
     void renumberingIsRepeatable();
+    void measureAgreesWithTheBuild_data();
+    void measureAgreesWithTheBuild();
 };
 
 namespace {
@@ -140,6 +143,51 @@ void TestPassageBuilder::renumberingIsRepeatable()
     PassageBuilder::UpdateEditedWords(*data);
     QCOMPARE(items(*data, true), (QStringList{"one", " ", "two", " ", "three", " ", "{1}" + kBlank,
                                               " ", "five", " ", "{2}" + kBlank}));
+}
+
+void TestPassageBuilder::measureAgreesWithTheBuild_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    QStringList many;
+    for (int k = 1; k <= 120; ++k)
+        many << QStringLiteral("w%1").arg(k);
+    const QString lone = QString(QChar(0xD800)) + QStringLiteral("a ") + QChar(0xDC00) + QStringLiteral("b");
+    QTest::newRow("sentence, every second word") << "The cat sat on the mat." << 2;
+    QTest::newRow("blank numbers of one to three digits") << many.join(QLatin1Char(' ')) << 1;
+    QTest::newRow("letters of two and three bytes") << "B\u00e4ren \u00fcber Stra\u00dfe \u20acuro" << 1;
+    QTest::newRow("letters outside the BMP") << "\U0001D538\U0001D539 \U0001F600x" << 1;
+    QTest::newRow("unpaired surrogates, removed") << lone << 1;
+    QTest::newRow("unpaired surrogates, kept") << lone << 99;
+    QTest::newRow("a typed ^^, kept") << "a ^^ b ^^" << 99;
+    QTest::newRow("a typed ^^, removed") << "a ^^ b ^^" << 2;
+    QTest::newRow("paragraph breaks") << "Hello\rWorld\r\rEnd" << 2;
+    QTest::newRow("tab and line feed inside words") << "x\ty\nz w" << 1;
+    QTest::newRow("delimiters only") << ". . ." << 1;
+    QTest::newRow("n 0 removes every word") << "a b c" << 0;
+    QTest::newRow("empty") << "" << 7;
+}
+
+void TestPassageBuilder::measureAgreesWithTheBuild()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    const PassageBuilder::Measure m = PassageBuilder::measure(text, n);
+    auto data = PassageBuilder::ParseText(text);
+    PassageBuilder::RemoveNthWord(*data, n);
+    QCOMPARE(m.items, data->TotalWordCount);
+    QCOMPARE(m.words, data->RemovedWordCount);
+    QCOMPARE(m.blanks, data->SelectedWordCount);
+    // The shown passage as the hand-over makes it, in each hint style.
+    for (int style = 0; style <= 2; ++style) {
+        Globals::ResetAllForTesting();
+        data->MissingWordDisplayOptions = style;
+        Globals::takePassage(toPassageRecord(*data), Globals::BlankRebuild::RemovedWordsOnly);
+        QString shown;
+        for (const QString &item : Globals::EditedWords)
+            shown += item;
+        QCOMPARE(m.shownBytes[size_t(style)], shown.toUtf8().size());
+    }
 }
 
 QTEST_MAIN(TestPassageBuilder)

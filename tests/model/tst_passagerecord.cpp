@@ -5,6 +5,7 @@
 #include "model/passagerecord.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace Globals;
@@ -35,6 +36,25 @@ QStringList entries(const List<QString> &list)
 {
     return QStringList(list.begin(), list.end());
 }
+
+// Everything a hand-over leaves in the model.
+struct Model {
+    QStringList words, shown, tagged, answers, results;
+    QList<bool> status, saved;
+    QList<qint64> positions;
+    qint64 total = 0, removed = 0, blanks = 0, toGo = 0, order = 0, extra = 0, hint = 0;
+    bool loaded = false;
+    static Model take()
+    {
+        return {entries(Words), entries(EditedWords), entries(TaggedWords), entries(AnswerWords),
+                entries(AnswerResults), QList<bool>(WordStatus.begin(), WordStatus.end()),
+                QList<bool>(WordStatusSaved.begin(), WordStatusSaved.end()),
+                QList<qint64>(WordPositions.begin(), WordPositions.end()), TotalWordCount,
+                RemovedWordCount, SelectedWordCount, WordsToGoCount, Randomize, DummyWordCount,
+                MissingWordDisplayOptions, ClozeLoaded};
+    }
+    bool operator==(const Model &) const = default;
+};
 } // namespace
 
 class TestPassageRecord : public QObject {
@@ -48,6 +68,9 @@ private slots:
     void editorHandOver();
     void dummyWordsCutTowardZero_data();
     void dummyWordsCutTowardZero();
+    void sharedHandOverEqualsCopyingOne_data();
+    void sharedHandOverEqualsCopyingOne();
+    void discardEmptiesTheModel();
 };
 
 void TestPassageRecord::init() { ResetAllForTesting(); }
@@ -197,6 +220,74 @@ void TestPassageRecord::dummyWordsCutTowardZero()
     ClozeDataClass data;
     data.DummyWordCount = typed;
     QTEST(toPassageRecord(data).DummyWordCount, "expected");
+}
+
+void TestPassageRecord::sharedHandOverEqualsCopyingOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<bool>("breakCounts"); // a count that disagrees with its list
+    const QString text = "{x The ^^ cat\rsat, on \u00e9t\u00e9 ^^ mat.";
+    for (int hint : {0, 1, 2, 5}) {
+        for (int n : {0, 2, 3, 99}) {
+            QTest::addRow("hint %d, n %d", hint, n) << text << n << hint << false;
+        }
+    }
+    QTest::newRow("counts that disagree with the lists") << text << 2 << 1 << true;
+    QTest::newRow("no item") << "" << 7 << 0 << false;
+}
+
+void TestPassageRecord::sharedHandOverEqualsCopyingOne()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    QFETCH(int, hint);
+    QFETCH(bool, breakCounts);
+    auto data = PassageBuilder::ParseText(text);
+    PassageBuilder::RemoveNthWord(*data, n);
+    data->MissingWordDisplayOptions = hint;
+    data->Randomize = 1;
+    data->DummyWordCount = 3.7;
+    if (breakCounts)
+        --data->TotalWordCount;
+
+    Globals::takePassage(toPassageRecord(*data), Rule::RemovedWordsOnly);
+    const Model copied = Model::take();
+    ResetAllForTesting();
+    const QStringList recordWords = entries(data->Words);
+    const QStringList recordShown = entries(data->EditedWords);
+    Globals::takePassage(*data);
+    QVERIFY(Model::take() == copied);
+
+    // The model's lists are its own: playing changes none of the record's.
+    for (qint64 k = 1; k <= WordStatus.upperBound(); ++k)
+        WordStatus.set(k, false);
+    Words.set(1, QStringLiteral("changed"));
+    EditedWords.set(1, QStringLiteral("changed"));
+    QCOMPARE(entries(data->Words), recordWords);
+    QCOMPARE(entries(data->EditedWords), recordShown);
+    QCOMPARE(QList<bool>(WordStatusSaved.begin(), WordStatusSaved.end()), copied.saved);
+    for (qint64 k = 1; k <= data->RemovedWordCount; ++k)
+        QCOMPARE(data->WordStatus.at(k), copied.status.value(k - 1));
+}
+
+void TestPassageRecord::discardEmptiesTheModel()
+{
+    auto data = PassageBuilder::ParseText(QStringLiteral("one two three"));
+    PassageBuilder::RemoveNthWord(*data, 2);
+    Globals::takePassage(*data);
+    QCOMPARE(AnswerWords.upperBound(), 1);
+    const std::weak_ptr<ClozeDataClass> record = data;
+    Globals::discardPassage(std::move(data));
+    for (const List<QString> *list : {&Words, &EditedWords, &TaggedWords, &AnswerWords, &AnswerResults})
+        QCOMPARE(list->upperBound(), 0);
+    QCOMPARE(WordPositions.upperBound(), 0);
+    QCOMPARE(WordStatus.upperBound(), 0);
+    QCOMPARE(WordStatusSaved.upperBound(), 0);
+    // The old record goes with the lists, on the worker.
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(record.expired());
 }
 
 QTEST_MAIN(TestPassageRecord)

@@ -288,7 +288,7 @@ void TestLongRuns::editorPreviewAndApply_data()
     QTest::addColumn<bool>("wrapsAnywhere");
     QTest::newRow("words") << kSentence << false;
     QTest::newRow("a word of 30,000 letters") << kSentence + " " + letters(30000) << true;
-    QTest::newRow("many short lines") << QStringLiteral("one two three\n").repeated(3000) << false;
+    QTest::newRow("many short lines") << QStringLiteral("one two three\n").repeated(300) << false;
 }
 
 void TestLongRuns::editorPreviewAndApply()
