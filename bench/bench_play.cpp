@@ -1,15 +1,13 @@
 // Opening a passage and trying words in the play window, each beside the
 // same run's floor: the toolkit doing the least possible with the same text
-// and rows (QTextEdit::setPlainText plus filling a QTableWidget).
+// and rows (QTextEdit::setPlainText plus filling a one-column QTableWidget).
 //
 //   bench_play                       the timings (Google Benchmark)
 //   bench_play --memory <kind> <n> <paragraphs>   one child run, prints its peak memory in KiB
 //   bench_play --first-try           one child run, prints its first and second right try in ms
 #include "app/app.h"
 #include "app/resources.h"
-#include "benchsupport.h"
-#include "formats/binarystream.h"
-#include "formats/passageformat.h"
+#include "benchpassage.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "play/mainwindow.h"
@@ -17,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHeaderView>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,55 +23,30 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
 
 using Bench::drain;
-using Bench::kVocabulary;
-using Bench::kVocabularySize;
+using Bench::listRows;
+using Bench::makePassage;
 using Bench::paintMain;
+using Bench::Passage;
+using Bench::shownText;
 using Bench::window;
 
-
-// The items of a passage made for the benchmark: words and single spaces,
-// a paragraph break after every 100 words (or none), every fourth word a blank.
-struct Passage {
-    QStringList items;
-    QList<bool> isWord;
-};
-
-Passage makePassage(int itemCount, bool paragraphs)
-{
-    Passage p;
-    p.items.reserve(itemCount);
-    int words = 0;
-    int salt = 0;
-    while (p.items.size() < itemCount) {
-        if (p.items.isEmpty() || !p.isWord.last()) {
-            ++words;
-            salt = (salt * 31 + 7) % 9973;
-            QString w = QString::fromLatin1(kVocabulary[salt % kVocabularySize]);
-            if (salt % 3 == 0)
-                w += QString::number(salt % 50); // more distinct words
-            p.items << w;
-            p.isWord << true;
-        } else {
-            p.items << ((paragraphs && words % 100 == 0) ? Globals::LineEnd : QStringLiteral(" "));
-            p.isWord << false;
-        }
-    }
-    return p;
-}
-
-// The model as the passage reader leaves it.
+// A passage in memory for the tries: every word of it a word, one in four a
+// blank, whatever its length (the file holds words up to item 32,767 only).
 void fillModel(const Passage &p, qint64 order)
 {
     using namespace Globals;
     ResetAllForTesting();
     Randomize = order;
-    DummyWordCount = 20;
+    DummyWordCount = Bench::kExtraWords;
     MissingWordDisplayOptions = 0;
     qint64 blank = 0;
     for (int i = 0; i < p.items.size(); ++i) {
@@ -93,7 +65,7 @@ void fillModel(const Passage &p, qint64 order)
         TaggedWords.append(item);
         if (isBlank) {
             ++SelectedWordCount;
-            EditedWords.append(QStringLiteral("{%1}________________").arg(++blank));
+            EditedWords.append(Bench::blankText(int(++blank)));
         } else {
             EditedWords.append(item);
         }
@@ -102,68 +74,18 @@ void fillModel(const Passage &p, qint64 order)
     ClozeLoaded = true;
 }
 
-// The same passage as a passage file, for the real reader where it is built.
-QString writePassageFile(const Passage &p, const QString &path)
+// Reads the passage file with the program's reader, as Import Cloze does.
+void load(const QString &file)
 {
-    // Word positions are signed 16-bit: a longer passage has no file form.
-    if (p.items.size() > 32767)
-        return {};
-    PassageRecord r;
-    r.Randomize = 0;
-    r.DummyWordCount = 20;
-    r.MissingWordDisplayOptions = 0;
-    int n = 0, blank = 0;
-    for (int i = 0; i < p.items.size(); ++i) {
-        const QString &item = p.items.at(i);
-        r.Words << (item == Globals::LineEnd ? Globals::FileBreak : item);
-        if (!p.isWord.at(i)) {
-            r.EditedWords << r.Words.last();
-            continue;
-        }
-        const bool isBlank = ++n % 4 == 0;
-        r.EditedWords << (isBlank ? QStringLiteral("{%1}________________").arg(++blank) : item);
-        r.WordStatus << isBlank;
-        r.WordPositions << i + 1;
-    }
-    BinaryWriter out;
-    QFile f(path);
-    if (!PassageFormat::write(r, QStringLiteral("Vantoli v3 benchmark"), out)
-        || !f.open(QIODevice::WriteOnly) || f.write(out.data()) != out.data().size())
-        return {};
-    return path;
+    Globals::ResetAllForTesting();
+    App::NewCloze();
+    App::LoadCloze(file);
+    if (!Globals::ClozeLoaded)
+        qFatal("the passage reader refused %s", qPrintable(file));
 }
 
-// Loads through the real reader when it reads the file, else fills the model
-// as it would. Returns whether the reader was used.
-bool load(const Passage &p, const QString &file, qint64 order)
-{
-    if (!file.isEmpty()) {
-        Globals::ResetAllForTesting();
-        App::NewCloze();
-        App::LoadCloze(file);
-        if (Globals::ClozeLoaded && Globals::TotalWordCount == p.items.size()) {
-            Globals::Randomize = order;
-            return true;
-        }
-    }
-    fillModel(p, order);
-    return false;
-}
-
-// The passage as shown: blanks as their blank texts.
-QString joined(const Passage &p)
-{
-    QString text;
-    int n = 0, blank = 0;
-    for (int i = 0; i < p.items.size(); ++i) {
-        if (p.isWord.at(i) && ++n % 4 == 0)
-            text += QStringLiteral("{%1}________________").arg(++blank);
-        else
-            text += p.items.at(i);
-    }
-    return text;
-}
-
+// The least the toolkit does to show the same: the text set, and the word
+// list's one visible column filled with the model's change signalled once.
 struct Floor {
     QWidget window;
     QTextEdit *text;
@@ -174,10 +96,8 @@ struct Floor {
         text->setReadOnly(true);
         text->setUndoRedoEnabled(false);
         text->setGeometry(20, 59, 1313, 972);
-        table = new QTableWidget(0, 3, &window);
+        table = new QTableWidget(0, 1, &window);
         table->setGeometry(1350, 10, 230, 1022);
-        table->setColumnHidden(1, true);
-        table->setColumnHidden(2, true);
         window.resize(1600, 1052);
         window.show();
     }
@@ -186,33 +106,30 @@ struct Floor {
         text->setPlainText(s);
         table->setRowCount(0);
         table->setRowCount(int(rows.size()));
-        for (int r = 0; r < rows.size(); ++r) {
+        QAbstractItemModel *model = table->model();
+        model->blockSignals(true);
+        for (int r = 0; r < rows.size(); ++r)
             table->setItem(r, 0, new QTableWidgetItem(rows.at(r)));
-            table->setItem(r, 1, new QTableWidgetItem(QString::number(r)));
-            table->setItem(r, 2, new QTableWidgetItem(QString()));
-        }
+        model->blockSignals(false);
+        if (!rows.isEmpty())
+            emit model->dataChanged(model->index(0, 0), model->index(int(rows.size()) - 1, 0));
         QCoreApplication::processEvents();
         text->viewport()->repaint();
         table->viewport()->repaint();
     }
 };
 
-QStringList listRows(const Passage &p)
-{
-    QStringList rows;
-    int n = 0;
-    for (int i = 0; i < p.items.size(); ++i)
-        if (p.isWord.at(i) && ++n % 4 == 0)
-            rows << p.items.at(i);
-    for (int i = 0; i < 20; ++i)
-        rows << QStringLiteral("extra");
-    return rows;
-}
-
 void openInWindow(MainWindow *w)
 {
     w->UpdateDisplay(true, false);
     paintMain(w);
+}
+
+double threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
 QTemporaryDir &tempDir()
@@ -227,28 +144,32 @@ void BM_Open(benchmark::State &state)
     const bool paragraphs = state.range(1) != 0;
     const bool playerFirst = state.range(2) != 0;
     const Passage p = makePassage(n, paragraphs);
-    const QString file = writePassageFile(p, tempDir().filePath(QStringLiteral("p%1.vtp").arg(n)));
-    const QString text = joined(p);
+    const QString file = tempDir().filePath(QStringLiteral("p%1-%2.vtp").arg(n).arg(paragraphs));
+    if (!Bench::writePassageFile(p, file))
+        qFatal("cannot write %s", qPrintable(file));
+    const QString text = shownText(p);
     const QStringList rows = listRows(p);
     MainWindow *w = window();
     Floor floor;
-    double ours = 0, base = 0;
-    bool reader = false;
+    // Wall-clock and this thread's processor time, which other work on a
+    // shared machine moves less.
+    double ours = 0, base = 0, oursCpu = 0, baseCpu = 0;
+    auto timed = [](const std::function<void()> &part, double &wall, double &cpu) {
+        drain();
+        const double cpu0 = threadCpuNs();
+        QElapsedTimer t;
+        t.start();
+        part();
+        wall += double(t.nsecsElapsed());
+        cpu += threadCpuNs() - cpu0;
+    };
     auto timePlayer = [&] {
-        drain();
-        QElapsedTimer t;
-        t.start();
-        reader = load(p, file, 0);
-        openInWindow(w);
-        ours += double(t.nsecsElapsed());
+        timed([&] {
+            load(file);
+            openInWindow(w);
+        }, ours, oursCpu);
     };
-    auto timeFloor = [&] {
-        drain();
-        QElapsedTimer t;
-        t.start();
-        floor.open(text, rows);
-        base += double(t.nsecsElapsed());
-    };
+    auto timeFloor = [&] { timed([&] { floor.open(text, rows); }, base, baseCpu); };
     for (auto _ : state) {
         if (playerFirst) {
             timePlayer();
@@ -262,7 +183,10 @@ void BM_Open(benchmark::State &state)
     state.counters["open_ms"] = ours / it / 1e6;
     state.counters["floor_ms"] = base / it / 1e6;
     state.counters["ratio"] = ours / base;
-    state.counters["reader"] = reader ? 1 : 0;
+    state.counters["cpu_ratio"] = oursCpu / baseCpu;
+    double loadAverage[1] = {0};
+    state.counters["load"] = getloadavg(loadAverage, 1) == 1 ? loadAverage[0] : -1;
+    state.counters["rows"] = w->WordListBox->rowCount();
 }
 
 // Picks blank `next` as a release on it would, and returns the row of the list
@@ -400,11 +324,13 @@ int memoryChild(const QString &kind, int n, bool paragraphs)
     const Passage p = makePassage(n, paragraphs);
     if (kind == QLatin1String("floor")) {
         Floor floor;
-        floor.open(joined(p), listRows(p));
+        floor.open(shownText(p), listRows(p));
     } else {
-        const QString file = writePassageFile(p, tempDir().filePath(QStringLiteral("m.vtp")));
+        const QString file = tempDir().filePath(QStringLiteral("m.vtp"));
+        if (!Bench::writePassageFile(p, file))
+            return 1;
         MainWindow *w = window();
-        load(p, file, 0);
+        load(file);
         openInWindow(w);
     }
     // VmHWM starts afresh at exec; ru_maxrss would count the parent's pages at fork.

@@ -20,14 +20,22 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
+#include <future>
+#include <iterator>
+#include <optional>
 #include <type_traits>
 
 App *App::instance()
@@ -35,6 +43,60 @@ App *App::instance()
     static App *app = new App();
     return app;
 }
+
+namespace {
+
+// The program's icon, drawn at these sizes. A picture is decoded when a size
+// is first asked for, not at start-up: most platforms ask for one or two.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int drawn = drawnSizeFor(size);
+        QPixmap &picture = m_pictures[drawn];
+        if (picture.isNull())
+            picture = QPixmap(QStringLiteral(":/appicon/%1.png").arg(drawn));
+        QPixmap fitted = picture.size() == size || picture.isNull()
+                             ? picture
+                             : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Disabled and selected looks as the style makes them of any picture.
+        return mode == QIcon::Normal ? fitted : QIcon(fitted).pixmap(size, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int px : kSizes)
+            sizes << QSize(px, px);
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("VantoliProgramIcon"); }
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+    // The smallest drawn size that covers the one asked for, else the largest.
+    static int drawnSizeFor(const QSize &size)
+    {
+        const int side = qMax(size.width(), size.height());
+        for (int px : kSizes)
+            if (px >= side)
+                return px;
+        return kSizes[std::size(kSizes) - 1];
+    }
+    QHash<int, QPixmap> m_pictures;
+};
+
+} // namespace
 
 QIcon App::ProgramIcon()
 {
@@ -44,10 +106,7 @@ QIcon App::ProgramIcon()
         return true;
     }();
     Q_UNUSED(registered);
-    QIcon icon;
-    for (int px : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/appicon/%1.png").arg(px), QSize(px, px));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QString App::ShortVersion()
@@ -109,13 +168,67 @@ QRect firstScreenUsableArea()
 
 // ---- start-up ----
 
+namespace {
+
+// A passage given at start-up, read before the main window first shows.
+struct EarlyPassage {
+    QString path;
+    PassageRecord record;
+};
+
+std::optional<EarlyPassage> &earlyPassage()
+{
+    static std::optional<EarlyPassage> passage;
+    return passage;
+}
+
+// The passage branch of a document opened from the desktop; record: the file
+// as already read, else it is read here (and a failure said in a box).
+void showPassageFile(const QString &path, const PassageRecord *record)
+{
+    App::NewCloze();
+    if (record) {
+        Globals::SelectedWordCount = 0;
+        Globals::ClozeLoaded = false;
+        App::TakeCloze(*record);
+    } else {
+        App::LoadCloze(path);
+    }
+    App::ClozeFile = path;
+    MainWindow *w = MainWindow::instance();
+    w->FileNameEditField->setText(QFileInfo(path).fileName());
+    w->UpdateDisplay(true, false);
+}
+
+} // namespace
+
 void App::Startup(const QStringList &documents)
 {
+    QStringList paths;
+    for (const QString &doc : documents)
+        paths << QFileInfo(doc).absoluteFilePath();
+    // A passage named first is read on a thread of its own while the window
+    // is made. Only one that shows no box goes in before the window shows:
+    // one that cannot be read, or has no blank (its game ends at once, with
+    // the result sheet), opens over the shown window, its box in front.
+    std::future<std::optional<EarlyPassage>> reading;
+    if (!paths.isEmpty() && KindOfDocument(QFileInfo(paths.first()).fileName()) == DocumentKind::Passage)
+        reading = std::async(std::launch::async, [path = paths.first()]() -> std::optional<EarlyPassage> {
+            PassageRecord record;
+            if (ReadClozeFile(path, record) == PassageFormat::Result::Ok && record.WordStatus.contains(true))
+                return EarlyPassage{path, std::move(record)};
+            return std::nullopt;
+        });
     EarlyStartup();
     LateStartup();
+    if (reading.valid()) {
+        earlyPassage() = reading.get();
+        if (earlyPassage())
+            paths.removeFirst();
+    }
     Event_Open();
-    for (const QString &doc : documents)
-        Event_OpenDocument(QFileInfo(doc).absoluteFilePath());
+    for (const QString &doc : std::as_const(paths))
+        Event_OpenDocument(doc);
     Event_EnableMenuItems();
 }
 
@@ -151,8 +264,25 @@ void App::Event_Open()
     WindowPlacement::setFrameGeometry(w, MainWindowFrame(area));
 
     Globals::Playsound = true;
+    // The font is in place before any text is laid out in it.
+    const bool preferencesRead = Preferences::LoadPreferencesFile();
+    // A passage given at start-up goes into the window before it shows: the
+    // text is laid out when the window takes its size, and only then. Its
+    // scroll bar is there from the start: one that came with the first lines
+    // would narrow the passage and have them laid out again.
+    std::optional<EarlyPassage> passage = std::exchange(earlyPassage(), std::nullopt);
+    QTextEdit *field = w->ClozePassageEditField;
+    const Qt::ScrollBarPolicy barPolicy = field->verticalScrollBarPolicy();
+    if (passage) {
+        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        showPassageFile(passage->path, &passage->record);
+    }
     w->show();
-    Preferences::InitPreferences();
+    if (passage)
+        field->setVerticalScrollBarPolicy(barPolicy);
+    // After the show, so that its box, if any, stands in front of the window.
+    if (!preferencesRead)
+        Preferences::SetStartupDefaults();
     w->TimerShowSplash->start();
     Globals::ClozeData = std::make_shared<ClozeDataClass>();
 }
@@ -369,17 +499,10 @@ void App::Event_OpenDocument(const QString &path)
     const DocumentKind kind = path.isEmpty() ? DocumentKind::None : KindOfDocument(name);
     // Only a document that replaces the running game asks to save it first.
     if (kind != DocumentKind::None && SaveChangedGameFirst()) {
-        if (kind == DocumentKind::Game) {
+        if (kind == DocumentKind::Game)
             LoadClozeGame(path);
-        } else {
-            NewCloze();
-            LoadCloze(path);
-            ClozeFile = path;
-            MainWindow *w = MainWindow::instance();
-            w->FileNameEditField->setText(name);
-            w->UpdateDisplay(true, false);
-        }
+        else
+            showPassageFile(path, nullptr);
     }
     RefreshMenuBar();
 }
-

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: one for the whole run. Its state and operations are
 // class-level, so every window reaches them as App::Name.
+#include "formats/passageformat.h"
 #include "model/texts.h"
 
 #include <QObject>
@@ -36,6 +37,11 @@ public:
     // Reads a passage into the reset model, or shows why not; afterwards
     // Globals::ClozeLoaded tells whether a passage was read.
     static void LoadCloze(const QString &path);
+    // LoadCloze's two halves. The file read without a word to the user (a
+    // file that cannot be opened is Damaged, which has the same message)...
+    static PassageFormat::Result ReadClozeFile(const QString &path, PassageRecord &record);
+    // ...and a passage read whole put into the reset model, with its picture.
+    static void TakeCloze(const PassageRecord &record);
     static QString GetVersion();
     // True when the game was written; on failure the previous file is untouched.
     static bool SaveClozeGame(const QString &path);
@@ -61,6 +67,8 @@ public:
 
     // The whole start-up: file types, application object, menu bar and handlers,
     // the main window, Event_Open, then each document given on the command line.
+    // A passage with blanks named first is read before the window first shows
+    // and set into it then, so that it is laid out once, at the window's size.
     static void Startup(const QStringList &documents);
     static void EarlyStartup();
     static void LateStartup();

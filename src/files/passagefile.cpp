@@ -41,28 +41,39 @@ void App::NewCloze()
 
 QString App::GetVersion() { return QString::number(MajorVersion); }
 
+PassageFormat::Result App::ReadClozeFile(const QString &path, PassageRecord &record)
+{
+    QFile file(path);
+    if (!FileSupport::openForReading(file))
+        return PassageFormat::Result::Damaged;
+    return PassageFormat::read(&file, GetVersion(), record);
+}
+
 void App::LoadCloze(const QString &path)
 {
     Globals::SelectedWordCount = 0;
     Globals::ClozeLoaded = false;
 
-    QFile file(path);
-    if (!FileSupport::openForReading(file)) {
-        Dialogs::stop(kMsg7(), FileSupport::dialogParent());
-        return;
-    }
-    PassageRecord record;
-    const PassageFormat::Result result = PassageFormat::read(&file, GetVersion(), record);
-    file.close();
-    if (result == PassageFormat::Result::NotVantoli) {
+    // The lists of the passage read last keep their room for the next one:
+    // a passage of 65,535 items takes 3 MiB of them, and fresh memory is
+    // paid for with a page fault for every 4 KiB, which costs more than the
+    // reading itself.
+    static PassageRecord record;
+    const PassageFormat::Result result = ReadClozeFile(path, record);
+    if (result == PassageFormat::Result::Ok)
+        TakeCloze(record);
+    // Its texts are the model's now, or nobody's.
+    record.Words.resize(0);
+    record.EditedWords.resize(0);
+    record.Picture.clear();
+    if (result == PassageFormat::Result::NotVantoli)
         Dialogs::stop(kMsg6(), FileSupport::dialogParent());
-        return;
-    }
-    if (result != PassageFormat::Result::Ok) {
+    else if (result == PassageFormat::Result::Damaged)
         Dialogs::stop(kMsg7(), FileSupport::dialogParent());
-        return;
-    }
+}
 
+void App::TakeCloze(const PassageRecord &record)
+{
     Globals::takePassage(record, Globals::BlankRebuild::BraceItems);
     Globals::Clipart = record.Picture.isEmpty() ? QImage() : PictureCodec::fromJpeg(record.Picture);
     FileSupport::setPictureButton(!record.Picture.isEmpty());

@@ -19,7 +19,8 @@ QString headerTest(const QString &version);
 // NotVantoli: the header lacks the test text (nothing after it is read).
 // Damaged: cut short, a negative count, a count larger than the bytes left, a
 // picture length that does not fit, or a word position outside the items.
-// header, when given, receives the header text of an accepted file.
+// header, when given, receives the header text of an accepted file. out's
+// lists keep the room they had.
 Result read(QIODevice *device, const QString &version, PassageRecord &out,
             QString *header = nullptr);
 

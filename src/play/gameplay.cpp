@@ -40,6 +40,18 @@ QString cellText(const QTableWidget *t, int row, int column)
     return item ? item->text() : QString();
 }
 
+// The shuffles' own random source: the application's shared generator takes
+// a lock for every number, and a list of thousands of rows asks for one per row.
+QRandomGenerator &shuffler()
+{
+    static QRandomGenerator generator = [] {
+        quint32 seed[8];
+        QRandomGenerator::global()->fillRange(seed);
+        return QRandomGenerator(seed, 8);
+    }();
+    return generator;
+}
+
 // A cell of the word list holding its text itself, or the word number it
 // shows as text, until the text is changed: a plain item keeps its text in a
 // list of its own, one more block per cell to make and to free.
@@ -124,18 +136,21 @@ void moveRows(QTableWidget *t, const std::vector<int> &order, const QStringList 
     QAbstractItemModel *model = t->model();
     const bool wasBlocked = model->blockSignals(true);
     std::vector<QTableWidgetItem *> items(size_t(n) * 3);
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            QTableWidgetItem *item = t->takeItem(r, c);
-            items[size_t(r) * 3 + size_t(c)] = item ? item : new QTableWidgetItem;
-        }
-    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 3; ++c)
+            items[size_t(r) * 3 + size_t(c)] = t->takeItem(r, c);
     for (int k = 0; k < n; ++k) {
         const size_t old = size_t(order[size_t(k)]);
-        if (!keys.isEmpty())
-            items[old * 3 + 2]->setText(keys.at(qsizetype(old)));
+        if (!keys.isEmpty()) {
+            QTableWidgetItem *&key = items[old * 3 + 2];
+            if (!key)
+                key = new QTableWidgetItem;
+            key->setText(keys.at(qsizetype(old)));
+        }
+        // An empty cell stays without an item.
         for (int c = 0; c < 3; ++c)
-            t->setItem(k, c, items[old * 3 + size_t(c)]);
+            if (QTableWidgetItem *item = items[old * 3 + size_t(c)])
+                t->setItem(k, c, item);
     }
     model->blockSignals(wasBlocked);
     emit model->dataChanged(model->index(0, 0), model->index(n - 1, 2));
@@ -163,7 +178,7 @@ std::vector<int> shuffleOrder(QStringList &keys, int n)
 {
     std::vector<int> values(size_t(n) + 1);
     std::iota(values.begin(), values.end(), 0);
-    std::shuffle(values.begin(), values.end(), *QRandomGenerator::global());
+    std::shuffle(values.begin(), values.end(), shuffler());
     keys.clear();
     keys.reserve(n);
     std::vector<std::pair<quint64, int>> byText(static_cast<size_t>(n));
@@ -333,6 +348,9 @@ void MainWindow::GetDummyWords()
     QRandomGenerator random(QRandomGenerator::global()->generate());
     for (size_t i = 0; i < numbers.size(); ++i) {
         std::swap(numbers[i], numbers[i + size_t(random.bounded(qint64(numbers.size() - i)))]);
+        // A blank's own word is an answer: it needs no look-up.
+        if (Globals::WordStatus.cref(numbers[i]))
+            continue;
         const QString &w = Globals::TaggedWords.cref(numbers[i]);
         if (answers.contains(w) || chosen.contains(w))
             continue;

@@ -350,7 +350,9 @@ void MainWindow::ApplyPassageFont(const QString &family, double size)
 void MainWindow::Event_Open()
 {
     setAcceptDrops(true);
-    VoiceGlobals::CreateSpeech(this);
+    // The synthesizer is made once the window has been painted (paintEvent):
+    // starting the speech engine asks the system for its voices, which the
+    // window need not wait for.
     StartupFinished = true;
 }
 
@@ -538,14 +540,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    // The window is on screen: the sounds' players start now, while the player
-    // looks at it, not in the middle of the first placement.
-    if (m_soundsPrepared)
+    // The window is on screen: the sounds' players and the speech engine start
+    // now, while the player looks at it, not in the middle of the first
+    // placement or before the window could be seen.
+    if (m_painted)
         return;
-    m_soundsPrepared = true;
-    QTimer::singleShot(0, this, [] {
+    m_painted = true;
+    QTimer::singleShot(0, this, [this] {
         if (!SoundPlayer)
             Resources::prepareSounds();
+        VoiceGlobals::CreateSpeech(this);
     });
 }
 

@@ -126,7 +126,7 @@ private:
     QFont m_layoutPassageFont;
     QFont m_layoutListFont;
     QWidget *Content = nullptr;
-    bool m_soundsPrepared = false;
+    bool m_painted = false;
     bool m_mouseUpWanted = false;
     Qt::KeyboardModifiers m_pressModifiers;
     void createControls();

@@ -150,23 +150,36 @@ void UpdatePreferences()
         Dialogs::plain(AppTexts::kPreferencesError());
 }
 
-void InitPreferences()
+bool LoadPreferencesFile()
 {
-    initVoice();
     const QString path = GetPreferenceFolder();
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-        QString text;
-        if (readFile(path, text))
-            LoadPreferences(text);
-        else
-            PreferenceDefaults(); // unreadable: the defaults for this run, the file left alone
-        return;
-    }
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    QString text;
+    if (!readFile(path, text))
+        return false;
+    // The file names the voice itself, so the system's voices are not asked
+    // for the first one here: that starts the speech engine.
+    VoiceGlobals::voicepos[3] = 0;
+    LoadPreferences(text);
+    return true;
+}
+
+void SetStartupDefaults()
+{
     PreferenceDefaults();
-    if (path.isEmpty())
+    const QString path = GetPreferenceFolder();
+    // An existing file that cannot be read is not overwritten.
+    if (path.isEmpty() || QFileInfo::exists(path))
         return;
     if (!writeFile(path))
         Dialogs::plain(AppTexts::kPreferencesError());
+}
+
+void InitPreferences()
+{
+    if (!LoadPreferencesFile())
+        SetStartupDefaults();
 }
 
 void ApplyFontChoice(const QString &family, double size)

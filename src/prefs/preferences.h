@@ -8,8 +8,16 @@ namespace Preferences {
 extern QString defaultfont;    // passage and word-list font family; line 2
 extern qint64 defaultfontsize; // passage font size; line 3
 
-// Start-up: the first voice, then the file's settings, or the defaults written to a new file.
+// Start-up: the file's settings, or the defaults written to a new file.
 void InitPreferences();
+// InitPreferences in the two halves the start-up runs around the main
+// window's first show. The first reads the file and applies its font, so
+// that a passage is laid out once in it; false when there is no file to read.
+bool LoadPreferencesFile();
+// The second, only when the first found no file: the defaults, with the first
+// voice, written to a new file (one that cannot be read is left alone), or a
+// box saying that it could not be written, in front of the shown window.
+void SetStartupDefaults();
 // Path of the preferences file (it may not exist); empty when there is no folder for it.
 QString GetPreferenceFolder();
 // Reads the five lines of text into the settings and applies a named font to the main window.

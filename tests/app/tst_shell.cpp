@@ -13,10 +13,14 @@
 #include "prefs/preferences.h"
 #include "prefs/preferencewnd1.h"
 #include "prefs/textformatwindow.h"
+#include "prefs/voiceglobals.h"
 #include "reports/graphicwnd.h"
 #include "reports/namewnd.h"
+#include "reports/reportwnd.h"
+#include "support/fixtures.h"
 #include "support/modalscript.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -163,6 +168,10 @@ private slots:
     void splashNeverHidesABox_data();
     void splashNeverHidesABox();
     void documentThatCannotBeOpenedAtStartup();
+    void passageAtStartupIsLaidOutOnce_data();
+    void passageAtStartupIsLaidOutOnce();
+    void passageWithoutBlanksAtStartup();
+    void speechStartsOnceTheWindowIsPainted();
     void pageSetupWithNoPrinter();
     void printToPdfWithNoPrinter();
 
@@ -918,6 +927,100 @@ void TestShell::documentThatCannotBeOpenedAtStartup()
     QCOMPARE(MainWindow::instance()->FileNameEditField->text(),
              QStringLiteral("not a passage.vtp"));
     QVERIFY(!Globals::ClozeLoaded);
+}
+
+// A main window that has never been shown, as at the start of a run.
+MainWindow *freshMainWindow()
+{
+    if (MainWindow::exists())
+        delete MainWindow::instance();
+    flushDeletes();
+    return MainWindow::instance();
+}
+
+void TestShell::passageAtStartupIsLaidOutOnce_data()
+{
+    QTest::addColumn<bool>("paragraphs");
+    QTest::newRow("paragraphs") << true;
+    // Its one paragraph is laid out whole at once: twice would cost double.
+    QTest::newRow("one paragraph") << false;
+}
+
+void TestShell::passageAtStartupIsLaidOutOnce()
+{
+    QFETCH(bool, paragraphs);
+    QString text;
+    for (int i = 1; i <= 400; ++i)
+        text += QStringLiteral("The boat drifted past the mill and the old stone bridge.")
+                + QLatin1String(paragraphs && i % 4 == 0 ? "\n" : " ");
+    Fixtures::buildPassage(text.trimmed(), {3, 9});
+    const QString path = m_dir.filePath(QStringLiteral("long story.vtp"));
+    QVERIFY(Fixtures::writePassageFile(path));
+    Globals::ResetAllForTesting();
+
+    MainWindow *w = freshMainWindow();
+    QTextEdit *field = w->ClozePassageEditField;
+    // Every layout of the passage reports the width it was made at.
+    QList<qreal> widths;
+    connect(field->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            field, [&](const QSizeF &size) { widths << size.width(); });
+    Provider provider;
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Startup({path});
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    field->document()->documentLayout()->documentSize(); // the rest of the layout, now
+
+    QVERIFY(provider.messages.isEmpty());
+    QVERIFY(Globals::ClozeLoaded);
+    QCOMPARE(App::ClozeFile, path);
+    QCOMPARE(w->FileNameEditField->text(), QStringLiteral("long story.vtp"));
+    QVERIFY(field->toPlainText().startsWith(QStringLiteral("The boat {1}________________ past")));
+    QCOMPARE(w->WordListBox->rowCount(), 2);
+    // Laid out at the width it is shown at, beside its scroll bar, and at no other.
+    QVERIFY(field->verticalScrollBar()->isVisible());
+    QCOMPARE(field->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QVERIFY(!widths.isEmpty());
+    for (qreal width : std::as_const(widths))
+        QCOMPARE(width, qreal(field->viewport()->width()));
+}
+
+void TestShell::passageWithoutBlanksAtStartup()
+{
+    // Its game ends as it opens: the result sheet comes over the shown window.
+    Fixtures::buildPassage(QStringLiteral("Nothing here is left out."), {});
+    const QString path = m_dir.filePath(QStringLiteral("whole.vtp"));
+    QVERIFY(Fixtures::writePassageFile(path));
+    Globals::ResetAllForTesting();
+
+    MainWindow *w = freshMainWindow();
+    Provider provider;
+    bool windowShown = false;
+    provider.execAnswers << [&](QDialog *d) {
+        windowShown = qobject_cast<ReportWnd *>(d) && w->isVisible();
+        return int(QDialog::Rejected);
+    };
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Startup({path});
+
+    QCOMPARE(provider.execTitles.size(), 1);
+    QVERIFY(windowShown);
+    QCOMPARE(w->ClozePassageEditField->toPlainText(), QStringLiteral("Nothing here is left out."));
+}
+
+void TestShell::speechStartsOnceTheWindowIsPainted()
+{
+    SpeechSynthesizer::setEngineForTesting(QStringLiteral("none"));
+    MainWindow *w = freshMainWindow();
+    Provider provider;
+    App::UsableArea = [] { return QRect(0, 0, 1440, 900); };
+    App::Startup({});
+    // Nothing of the speech engine before the window could be seen...
+    QVERIFY(!VoiceGlobals::speech);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // ...and its synthesizer right after, for the whole run.
+    QTRY_VERIFY(VoiceGlobals::speech);
+    QCOMPARE(VoiceGlobals::speech->parent(), w);
+    SpeechSynthesizer::setEngineForTesting(QString());
 }
 
 void TestShell::pageSetupWithNoPrinter()

@@ -359,6 +359,8 @@ void TestPassageFile::damaged_data()
     QTest::newRow("item count past the end") << head(65535, 0).data();
     QTest::newRow("item longer than the file") << head(1, 0).u8(255).raw("abc").data();
     QTest::newRow("shown items missing") << head(2, 0).pstrs({"a", "b"}).data();
+    // Read 64 KiB at a time: the file ends in a later piece.
+    QTest::newRow("cut after 64 KiB of items") << head(40000, 0).pstrs(QStringList(50000, "word")).data();
     QTest::newRow("negative word count") << head(1, -1).pstr("a").pstr("a").data();
     QTest::newRow("word count past the end") << head(1, 30000).pstr("a").pstr("a").u8(0).i16(1).data();
     QTest::newRow("position 0") << head(1, 1).pstr("a").pstr("a").u8(1).i16(0).data();
