@@ -20,21 +20,16 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QIcon>
-#include <QIconEngine>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <future>
-#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -44,60 +39,6 @@ App *App::instance()
     return app;
 }
 
-namespace {
-
-// The program's icon, drawn at these sizes. A picture is decoded when a size
-// is first asked for, not at start-up: most platforms ask for one or two.
-class ProgramIconEngine : public QIconEngine {
-public:
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        const int drawn = drawnSizeFor(size);
-        QPixmap &picture = m_pictures[drawn];
-        if (picture.isNull())
-            picture = QPixmap(QStringLiteral(":/appicon/%1.png").arg(drawn));
-        QPixmap fitted = picture.size() == size || picture.isNull()
-                             ? picture
-                             : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        // Disabled and selected looks as the style makes them of any picture.
-        return mode == QIcon::Normal ? fitted : QIcon(fitted).pixmap(size, mode, state);
-    }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        const int side = qMin(size.width(), size.height());
-        return QSize(side, side);
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int px : kSizes)
-            sizes << QSize(px, px);
-        return sizes;
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("VantoliProgramIcon"); }
-    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
-
-private:
-    static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
-    // The smallest drawn size that covers the one asked for, else the largest.
-    static int drawnSizeFor(const QSize &size)
-    {
-        const int side = qMax(size.width(), size.height());
-        for (int px : kSizes)
-            if (px >= side)
-                return px;
-        return kSizes[std::size(kSizes) - 1];
-    }
-    QHash<int, QPixmap> m_pictures;
-};
-
-} // namespace
-
 QIcon App::ProgramIcon()
 {
     // Compiled into the static library with nothing referring to it.
@@ -106,7 +47,10 @@ QIcon App::ProgramIcon()
         return true;
     }();
     Q_UNUSED(registered);
-    return QIcon(new ProgramIconEngine);
+    QIcon icon;
+    for (int px : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/appicon/%1.png").arg(px), QSize(px, px));
+    return icon;
 }
 
 QString App::ShortVersion()
